@@ -1,0 +1,17 @@
+// Sprezolin: a mass on a spring, animated and plotted.
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "main_window/Unit1.h"
+#include "platform/system_settings.h"
+
+int main(int argc, char** argv) {
+  // The program takes no command line: Qt sees only the program's name.
+  int qt_argc = argc > 0 ? 1 : 0;
+  QApplication app(qt_argc, argv);
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  load_system_settings(app);
+  TForm1 window;
+  // 0 when the window is closed; "Koniec" leaves the loop with 1.
+  return QApplication::exec();
+}

@@ -1,0 +1,70 @@
+#include "drawing/spring_view.h"
+
+#include <cmath>
+
+#include "drawing/rounding.h"
+
+namespace {
+
+constexpr int kVertices = 173;
+
+// Parameter of spring vertex i: a quarter turn plus 0.2 rad per vertex.
+double vertex_angle(int i) { return static_cast<double>(0.2L * i + static_cast<long double>(1.57075)); }
+
+// The curve's vertical term, shifted so that the curve starts at the hook's end (y = 40).
+std::int32_t vertex_y(double dlugosc, double a) {
+  const long double d = dlugosc;
+  const std::int32_t t0 = round_px(static_cast<long double>(3.1415) * d / 2 - 3 * d);
+  return round_px(d * a - 3 * d * std::sin(static_cast<long double>(a))) + 40 - t0;
+}
+
+}  // namespace
+
+SpringFrame draw_spring_view(TCanvas& c, const SpringState& s) {
+  const std::int32_t r = round_px(std::sqrt(4.0L * s.masa_position));
+  const double omega0 = static_cast<double>(std::sqrt(static_cast<long double>(s.kspr) / s.masa));
+  const double dlugosc0 =
+      static_cast<double>(static_cast<long double>(9.81) * s.masa / s.kspr + static_cast<long double>(0.9));
+  const double wychylenie =
+      static_cast<double>(std::cos(static_cast<long double>(omega0) * s.czas) * static_cast<long double>(s.amp));
+  const double dlugosc = static_cast<double>(static_cast<long double>(dlugosc0) + wychylenie);
+
+  c.Font.Name = "Arial";
+  c.Font.Height = -12;
+
+  c.Rectangle(0, 0, kSpringViewWidth, kSpringViewHeight);
+
+  c.Pen.Color = clSilver;
+  c.Brush.Color = clSilver;
+  c.Rectangle(40, 10, 120, 20);
+  c.MoveTo(80, 20);
+  c.LineTo(80, 40);
+
+  c.Pen.Color = clRed;
+  TPoint end;
+  for (int i = 1; i <= kVertices; ++i) {
+    const double a = vertex_angle(i);
+    end = {80 + round_px(25 * std::cos(static_cast<long double>(a))), vertex_y(dlugosc, a)};
+    c.LineTo(end.x, end.y);
+  }
+
+  // The rest marks sit where the ball's top edge hangs with no displacement.
+  const std::int32_t yr = vertex_y(dlugosc0, vertex_angle(kVertices)) + 10;
+  c.Pen.Color = clSilver;
+  c.MoveTo(20, yr);
+  c.LineTo(50, yr);
+  c.MoveTo(110, yr);
+  c.LineTo(140, yr);
+
+  c.Font.Color = clRed;
+  c.Brush.Color = clWhite;
+  c.TextOut(5, yr - 7, "y0");
+
+  c.Pen.Color = clRed;
+  c.Brush.Color = clSilver;
+  c.MoveTo(end.x, end.y);
+  c.LineTo(end.x, end.y + 10);
+  c.Ellipse(end.x - r + 1, end.y + 10, end.x + r + 1, end.y + 10 + 2 * r);
+
+  return {omega0, wychylenie};
+}

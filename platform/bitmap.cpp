@@ -1,0 +1,180 @@
+#include "platform/bitmap.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/glyphs.h"
+
+namespace {
+std::uint32_t opaque(TColor c) { return 0xFF000000u | ColorToRGB(c); }
+}  // namespace
+
+class TBitmap::PixelCanvas final : public TCanvas {
+ public:
+  explicit PixelCanvas(TBitmap& b) : b_(b) {}
+  std::function<void(const TRect&)> listener;
+
+ protected:
+  void do_rectangle(int x1, int y1, int x2, int y2) override {
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    if (x2 <= x1 || y2 <= y1) return;
+    const int w = std::max(Pen.Width, 1);
+    const std::uint32_t pen = opaque(Pen.Color);
+    fill({x1 + w, y1 + w, x2 - w, y2 - w}, opaque(Brush.Color));
+    fill({x1, y1, x2, std::min(y1 + w, y2)}, pen);
+    fill({x1, std::max(y2 - w, y1), x2, y2}, pen);
+    fill({x1, y1, std::min(x1 + w, x2), y2}, pen);
+    fill({std::max(x2 - w, x1), y1, x2, y2}, pen);
+    changed({x1, y1, x2, y2});
+  }
+
+  // A pixel belongs to the ellipse when its centre lies inside the ellipse inscribed in the box;
+  // with doubled coordinates the test is exact in integers and symmetric in both axes. The
+  // outline is every pixel of the ellipse with an outside pixel within the pen's width.
+  void do_ellipse(int x1, int y1, int x2, int y2) override {
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    const long long w = x2 - x1;
+    const long long h = y2 - y1;
+    if (w <= 0 || h <= 0) return;
+    std::vector<int> half(static_cast<std::size_t>(h), -1);  // half span per row, in doubled units
+    for (long long r = 0; r < h; ++r) {
+      const long long dy = 2 * r + 1 - h;
+      const long long room = w * w * h * h - dy * dy * w * w;
+      if (room < 0) continue;
+      long long dx = w - 1;  // doubled offsets of pixel centres share w's parity
+      while (dx >= 0 && dx * dx * h * h > room) dx -= 2;
+      half[static_cast<std::size_t>(r)] = static_cast<int>(dx);
+    }
+    const auto inside = [&](long long r, long long c) {
+      if (r < 0 || r >= h || c < 0 || c >= w) return false;
+      const int hw = half[static_cast<std::size_t>(r)];
+      return hw >= 0 && std::llabs(2 * c + 1 - w) <= hw;
+    };
+    const int pw = std::max(Pen.Width, 1);
+    const std::uint32_t pen = opaque(Pen.Color);
+    const std::uint32_t brush = opaque(Brush.Color);
+    for (long long r = 0; r < h; ++r) {
+      for (long long c = 0; c < w; ++c) {
+        if (!inside(r, c)) continue;
+        bool edge = false;
+        for (int d = 1; d <= pw && !edge; ++d)
+          edge = !inside(r - d, c) || !inside(r + d, c) || !inside(r, c - d) || !inside(r, c + d);
+        put(x1 + static_cast<int>(c), y1 + static_cast<int>(r), edge ? pen : brush);
+      }
+    }
+    changed({x1, y1, x2, y2});
+  }
+
+  // Bresenham's line without its end point. A wider pen spreads across the line's minor axis,
+  // over the pixel itself and those before it (a 2-pixel pen on a horizontal line at y covers
+  // y - 1 and y).
+  void do_line(TPoint from, TPoint to) override {
+    const int w = std::max(Pen.Width, 1);
+    const std::uint32_t colour = opaque(Pen.Color);
+    const int dx = std::abs(to.x - from.x);
+    const int dy = std::abs(to.y - from.y);
+    if (dx == 0 && dy == 0) return;
+    const int sx = from.x < to.x ? 1 : -1;
+    const int sy = from.y < to.y ? 1 : -1;
+    const bool x_major = dx >= dy;
+    const int lead = w / 2;
+    int x = from.x;
+    int y = from.y;
+    int err = dx - dy;
+    TRect box{from.x, from.y, from.x + 1, from.y + 1};
+    while (x != to.x || y != to.y) {
+      for (int k = 0; k < w; ++k) {
+        if (x_major)
+          put(x, y - lead + k, colour);
+        else
+          put(x - lead + k, y, colour);
+      }
+      box.left = std::min(box.left, x);
+      box.top = std::min(box.top, y);
+      box.right = std::max(box.right, x + 1);
+      box.bottom = std::max(box.bottom, y + 1);
+      const int e2 = 2 * err;
+      if (e2 > -dy) {
+        err -= dy;
+        x += sx;
+      }
+      if (e2 < dx) {
+        err += dx;
+        y += sy;
+      }
+    }
+    if (x_major) {
+      box.top -= lead;
+      box.bottom += w - 1 - lead;
+    } else {
+      box.left -= lead;
+      box.right += w - 1 - lead;
+    }
+    changed(box);
+  }
+
+  int do_text_out(int x, int y, std::string_view text) override {
+    const TextMask& mask = text_mask(Font, text);
+    const std::uint32_t ink = opaque(Font.Color);
+    const std::uint32_t paper = opaque(Brush.Color);
+    fill({x, y, x + mask.width, y + mask.height}, paper);
+    for (int r = 0; r < mask.height; ++r)
+      for (int c = 0; c < mask.width; ++c)
+        if (mask.ink[static_cast<std::size_t>(r) * mask.width + c]) put(x + c, y + r, ink);
+    changed({x, y, x + mask.width, y + mask.height});
+    return mask.width;
+  }
+
+  void do_draw(int x, int y, const TBitmap& src) override {
+    const TRect area = clip({x, y, x + src.Width(), y + src.Height()});
+    if (area.empty()) return;
+    const int n = area.right - area.left;
+    for (int r = area.top; r < area.bottom; ++r) {
+      const std::uint32_t* from = src.Pixels() + static_cast<std::size_t>(r - y) * src.Width() + (area.left - x);
+      std::copy_n(from, n, row(r) + area.left);
+    }
+    changed(area);
+  }
+
+ private:
+  TBitmap& b_;
+
+  std::uint32_t* row(int y) { return b_.pixels_.data() + static_cast<std::size_t>(y) * b_.width_; }
+
+  TRect clip(TRect r) const {
+    return {std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, b_.width_), std::min(r.bottom, b_.height_)};
+  }
+
+  void put(int x, int y, std::uint32_t colour) {
+    if (x >= 0 && y >= 0 && x < b_.width_ && y < b_.height_) row(y)[x] = colour;
+  }
+
+  void fill(TRect r, std::uint32_t colour) {
+    r = clip(r);
+    if (r.empty()) return;
+    for (int y = r.top; y < r.bottom; ++y) std::fill(row(y) + r.left, row(y) + r.right, colour);
+  }
+
+  void changed(const TRect& r) {
+    if (!listener) return;
+    const TRect c = clip(r);
+    if (!c.empty()) listener(c);
+  }
+};
+
+TBitmap::TBitmap(int width, int height)
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      pixels_(static_cast<std::size_t>(width_) * height_, 0xFFFFFFFFu),
+      canvas_(std::make_unique<PixelCanvas>(*this)) {}
+
+TBitmap::~TBitmap() = default;
+
+TCanvas& TBitmap::Canvas() { return *canvas_; }
+
+void TBitmap::set_change_listener(std::function<void(const TRect&)> listener) {
+  canvas_->listener = std::move(listener);
+}

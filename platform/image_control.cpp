@@ -1,0 +1,31 @@
+#include "platform/image_control.h"
+
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+
+TImage::TImage(QWidget* parent, int left, int top, int width, int height) : QWidget(parent) {
+  setGeometry(left, top, width, height);
+  setFixedSize(width, height);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+TBitmap& TImage::picture() {
+  if (!bitmap_) {
+    bitmap_ = std::make_unique<TBitmap>(width(), height());
+    bitmap_->set_change_listener(
+        [this](const TRect& r) { update(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top)); });
+  }
+  return *bitmap_;
+}
+
+void TImage::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  if (!bitmap_) {
+    p.fillRect(event->rect(), palette().window());
+    return;
+  }
+  const QImage view(reinterpret_cast<const uchar*>(bitmap_->Pixels()), bitmap_->Width(), bitmap_->Height(),
+                    bitmap_->Width() * 4, QImage::Format_RGB32);
+  p.drawImage(event->rect(), view, event->rect());
+}

@@ -1,0 +1,13 @@
+#include "platform/scroll_bar.h"
+
+TScrollBar::TScrollBar(QWidget* parent, int left, int top, int width, int height, int min, int max, int position)
+    : QScrollBar(Qt::Horizontal, parent) {
+  setGeometry(left, top, width, height);
+  setRange(min, max);
+  setValue(position);
+  setSingleStep(1);
+  setPageStep(1);
+  // Qt's bars invert the keys by default (Right would decrease) and take no focus.
+  setInvertedControls(false);
+  setFocusPolicy(Qt::StrongFocus);
+}

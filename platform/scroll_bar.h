@@ -1,0 +1,12 @@
+#pragma once
+// A horizontal scroll bar used as a slider: steps of one position for arrows, Page keys and
+// trough clicks, Home and End to the ends, and focus by Tab.
+#include <QScrollBar>
+
+class TScrollBar : public QScrollBar {
+ public:
+  TScrollBar(QWidget* parent, int left, int top, int width, int height, int min, int max, int position);
+
+  int Position() const { return value(); }
+  void SetPosition(int position) { setValue(position); }
+};

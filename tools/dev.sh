@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# One entry point for building, running and testing on Debian 12.
+#   tools/dev.sh run    install what is missing, build, start the program
+#   tools/dev.sh test   install what is missing, build, run the whole test suite
+#   tools/dev.sh bench  install what is missing, build, run the benchmarks
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+  build-essential cmake ninja-build pkg-config qt6-base-dev libjpeg62-turbo-dev libjpeg-turbo-progs
+  libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
+  fonts-liberation2 fonts-dejavu-core python3
+)
+
+install_missing() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  ((${#missing[@]} == 0)) && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  ((EUID == 0)) || sudo=(sudo)
+  "${sudo[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+build() {
+  [[ -f build/default/CMakeCache.txt ]] || cmake --preset default
+  cmake --build --preset default -j "$(nproc)"
+}
+
+case "${1:-}" in
+  run)
+    install_missing
+    build
+    if [[ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
+      echo "No display: start the program from a desktop session." >&2
+      exit 2
+    fi
+    exec build/default/app/sprezolin
+    ;;
+  test)
+    install_missing
+    build
+    ctest --preset default -j "$(nproc)"
+    ;;
+  bench)
+    install_missing
+    build
+    exec build/default/bench/sprezolin_bench
+    ;;
+  *)
+    echo "usage: tools/dev.sh run|test|bench" >&2
+    exit 2
+    ;;
+esac
