@@ -1,0 +1,7 @@
+file(GLOB sources "${DIR}/*.h" "${DIR}/*.cpp")
+foreach(f IN LISTS sources)
+  file(STRINGS "${f}" hits REGEX "#include[ \t]*[<\"]Q")
+  if(hits)
+    message(FATAL_ERROR "${f} includes Qt: ${hits}")
+  endif()
+endforeach()
