@@ -19,27 +19,27 @@ namespace {
 
 struct TextControl {
   QLabel* TForm1::*control;
-  int left, top, height;
+  int left, top, width, height;
   const char* caption;
   TColor colour;
   bool static_text;  // an opaque child window with the window's background
 };
 
 constexpr TextControl kTexts[] = {
-    {&TForm1::Label4, 64, 24, 15, "Masa =", clWindowText, false},
-    {&TForm1::Label5, 112, 24, 15, "0.010 [kg]", clWindowText, false},
-    {&TForm1::Label6, 224, 24, 15, "k =", clWindowText, false},
-    {&TForm1::Label7, 248, 24, 15, "0.10 [N/m]", clWindowText, false},
-    {&TForm1::Label1, 376, 24, 15, " Amplituda =", clWindowText, false},
-    {&TForm1::Label8, 455, 24, 15, "0 %", clWindowText, false},
-    {&TForm1::label2, 350, 40, 15, "0", clWindowText, false},
-    {&TForm1::Label3, 488, 40, 15, "Max", clWindowText, false},
-    {&TForm1::StaticText1, 233, 104, 19, "Wychylenie", clRed, true},
-    {&TForm1::StaticText2, 304, 104, 19, "Prędkość", clBlue, true},
-    {&TForm1::StaticText3, 368, 104, 19, "Energia:", clBlack, true},
-    {&TForm1::StaticText4, 423, 104, 19, "kinetyczna", clMaroon, true},
-    {&TForm1::StaticText5, 486, 104, 19, "potencjalna", clGreen, true},
-    {&TForm1::StaticText6, 554, 104, 19, "całkowita", clFuchsia, true},
+    {&TForm1::Label4, 64, 24, 40, 15, "Masa =", clWindowText, false},
+    {&TForm1::Label5, 112, 24, 53, 15, "0.010 [kg]", clWindowText, false},
+    {&TForm1::Label6, 224, 24, 16, 15, "k =", clWindowText, false},
+    {&TForm1::Label7, 248, 24, 56, 15, "0.10 [N/m]", clWindowText, false},
+    {&TForm1::Label1, 376, 24, 67, 15, " Amplituda =", clWindowText, false},
+    {&TForm1::Label8, 455, 24, 21, 15, "0 %", clWindowText, false},
+    {&TForm1::label2, 350, 40, 7, 15, "0", clWindowText, false},
+    {&TForm1::Label3, 488, 40, 21, 15, "Max", clWindowText, false},
+    {&TForm1::StaticText1, 233, 104, 65, 19, "Wychylenie", clRed, true},
+    {&TForm1::StaticText2, 304, 104, 56, 19, "Prędkość", clBlue, true},
+    {&TForm1::StaticText3, 368, 104, 50, 19, "Energia:", clBlack, true},
+    {&TForm1::StaticText4, 423, 104, 60, 19, "kinetyczna", clMaroon, true},
+    {&TForm1::StaticText5, 486, 104, 68, 19, "potencjalna", clGreen, true},
+    {&TForm1::StaticText6, 554, 104, 55, 19, "całkowita", clFuchsia, true},
 };
 
 QFont arial(int pixels) {
@@ -75,9 +75,10 @@ void TForm1::build_layout() {
   for (const TextControl& t : kTexts) {
     auto* label = new QLabel(QString::fromUtf8(t.caption), client);
     label->setFont(arial(12));
-    // Labels and static texts size themselves to their caption; the table holds the sizes the
-    // captions had when the layout was made, and the height is kept.
-    label->setGeometry(t.left, t.top, label->fontMetrics().horizontalAdvance(label->text()), t.height);
+    // Labels size themselves to their caption (the table holds the sizes the captions had when the
+    // layout was made); the legend's static texts keep their boxes, which hide the plot beneath.
+    const int width = t.static_text ? t.width : label->fontMetrics().horizontalAdvance(label->text());
+    label->setGeometry(t.left, t.top, width, t.height);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, to_qcolor(t.colour));
