@@ -47,7 +47,7 @@ def read_ppm(raw):
             end += 1
         parts.append(raw[pos:end])
         pos = end
-    assert parts[0] == b"P6", parts[0]
+    assert parts[0] == b"P6" and parts[3] == b"255", parts
     w, h = int(parts[1]), int(parts[2])
     return Image(w, h, raw[pos + 1:pos + 1 + 3 * w * h])
 
@@ -149,7 +149,7 @@ class Session:
             time.sleep(0.08)
 
     def shot(self):
-        raw = subprocess.run(["import", "-window", "root", "ppm:-"], env=self.env, capture_output=True,
+        raw = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env, capture_output=True,
                              check=True).stdout
         return read_ppm(raw)
 
