@@ -1,8 +1,18 @@
 #include "platform/regional_settings.h"
 
+#include <QByteArray>
 #include <QLocale>
 
+// Read afresh from the user's settings each time (Qt's system locale is fixed at start-up), in
+// the order the C library takes them.
 QString system_decimal_separator() {
-  const QString sep = QLocale::system().decimalPoint();
-  return sep.isEmpty() ? QStringLiteral(".") : sep;
+  for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+    const QByteArray value = qgetenv(variable);
+    if (value.isEmpty()) continue;
+    const QByteArray name = value.split('.').front().split('@').front();
+    if (name == "C" || name == "POSIX") return QStringLiteral(".");
+    const QString sep = QLocale(QString::fromLatin1(name)).decimalPoint();
+    return sep.isEmpty() ? QStringLiteral(".") : sep;
+  }
+  return QStringLiteral(".");
 }

@@ -1,5 +1,7 @@
 #include "platform/scroll_bar.h"
 
+#include <QKeyEvent>
+
 TScrollBar::TScrollBar(QWidget* parent, int left, int top, int width, int height, int min, int max, int position)
     : QScrollBar(Qt::Horizontal, parent) {
   setGeometry(left, top, width, height);
@@ -10,4 +12,25 @@ TScrollBar::TScrollBar(QWidget* parent, int left, int top, int width, int height
   // Qt's bars invert the keys by default (Right would decrease) and take no focus.
   setInvertedControls(false);
   setFocusPolicy(Qt::StrongFocus);
+}
+
+void TScrollBar::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Up:
+      triggerAction(SliderSingleStepSub);
+      break;
+    case Qt::Key_Down:
+      triggerAction(SliderSingleStepAdd);
+      break;
+    case Qt::Key_PageUp:
+      triggerAction(SliderPageStepSub);
+      break;
+    case Qt::Key_PageDown:
+      triggerAction(SliderPageStepAdd);
+      break;
+    default:
+      QScrollBar::keyPressEvent(event);
+      return;
+  }
+  event->accept();
 }

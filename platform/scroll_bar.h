@@ -9,4 +9,8 @@ class TScrollBar : public QScrollBar {
 
   int Position() const { return value(); }
   void SetPosition(int position) { setValue(position); }
+
+ protected:
+  // Up and Page Up step left, Down and Page Down right, as on the classic desktop.
+  void keyPressEvent(QKeyEvent* event) override;
 };
