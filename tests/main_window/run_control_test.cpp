@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QScreen>
+#include <QThread>
 
 #include "drawing/spring_view.h"
 #include "window_driver.h"
@@ -131,6 +132,18 @@ class RunControlTest : public QObject {
     const double held = Unit1::czas;
     QTest::qWait(100);
     QCOMPARE(Unit1::czas, held);
+  }
+
+  // When handling falls behind, one tick is pending at most and the missed ones are not made up.
+  void lateTicksAreNotMadeUp() {
+    TForm1 f;
+    f.Kontynuacja1->trigger();
+    QThread::msleep(200);
+    QCoreApplication::processEvents();
+    QCOMPARE(Unit1::czas, 1.0 / 18);
+    QCoreApplication::processEvents();
+    QCOMPARE(Unit1::czas, 1.0 / 18);
+    f.Pauza1->trigger();
   }
 
   void fullRunAtOnePercent() {
