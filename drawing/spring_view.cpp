@@ -1,5 +1,6 @@
 #include "drawing/spring_view.h"
 
+#include <array>
 #include <cmath>
 
 #include "drawing/rounding.h"
@@ -8,15 +9,33 @@ namespace {
 
 constexpr int kVertices = 173;
 
-// Parameter of spring vertex i: a quarter turn plus 0.2 rad per vertex.
-double vertex_angle(int i) { return static_cast<double>(0.2L * i + static_cast<long double>(1.57075)); }
+// The vertices' angles and their sines and cosines do not depend on the state: computed once,
+// they leave each frame a few multiplications per vertex instead of two extended-precision
+// trigonometric calls, with the same values.
+struct Vertex {
+  double a;  // a quarter turn plus 0.2 rad per vertex
+  long double sin_a;
+  std::int32_t x;
+};
+
+const std::array<Vertex, kVertices + 1>& vertices() {
+  static const auto table = [] {
+    std::array<Vertex, kVertices + 1> t{};
+    for (int i = 1; i <= kVertices; ++i) {
+      const double a = static_cast<double>(0.2L * i + static_cast<long double>(1.57075));
+      t[i] = {a, std::sin(static_cast<long double>(a)), 80 + round_px(25 * std::cos(static_cast<long double>(a)))};
+    }
+    return t;
+  }();
+  return table;
+}
 
 // The curve's vertical term, shifted so that the curve starts at the hook's end (y = 40).
-std::int32_t vertex_y(double dlugosc, double a) {
-  const long double d = dlugosc;
-  const std::int32_t t0 = round_px(static_cast<long double>(3.1415) * d / 2 - 3 * d);
-  return round_px(d * a - 3 * d * std::sin(static_cast<long double>(a))) + 40 - t0;
+std::int32_t vertex_y(long double d, std::int32_t t0, const Vertex& v) {
+  return round_px(d * v.a - 3 * d * v.sin_a) + 40 - t0;
 }
+
+std::int32_t curve_offset(long double d) { return round_px(static_cast<long double>(3.1415) * d / 2 - 3 * d); }
 
 }  // namespace
 
@@ -41,15 +60,16 @@ SpringFrame draw_spring_view(TCanvas& c, const SpringState& s) {
   c.LineTo(80, 40);
 
   c.Pen.Color = clRed;
+  const auto& table = vertices();
+  const std::int32_t t0 = curve_offset(dlugosc);
   TPoint end;
   for (int i = 1; i <= kVertices; ++i) {
-    const double a = vertex_angle(i);
-    end = {80 + round_px(25 * std::cos(static_cast<long double>(a))), vertex_y(dlugosc, a)};
+    end = {table[i].x, vertex_y(dlugosc, t0, table[i])};
     c.LineTo(end.x, end.y);
   }
 
   // The rest marks sit where the ball's top edge hangs with no displacement.
-  const std::int32_t yr = vertex_y(dlugosc0, vertex_angle(kVertices)) + 10;
+  const std::int32_t yr = vertex_y(dlugosc0, curve_offset(dlugosc0), table[kVertices]) + 10;
   c.Pen.Color = clSilver;
   c.MoveTo(20, yr);
   c.LineTo(50, yr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "platform/glyphs.h"
@@ -22,7 +23,9 @@ class TBitmap::PixelCanvas final : public TCanvas {
     if (x2 <= x1 || y2 <= y1) return;
     const int w = std::max(Pen.Width, 1);
     const std::uint32_t pen = opaque(Pen.Color);
-    fill({x1 + w, y1 + w, x2 - w, y2 - w}, opaque(Brush.Color));
+    if (x1 <= 0 && y1 <= 0 && x2 >= b_.width_ && y2 >= b_.height_) b_.blank_ = false;  // paints every pixel
+    // The whole box in the brush first: for a box as wide as the bitmap that is one run of memory.
+    fill({x1, y1, x2, y2}, opaque(Brush.Color));
     fill({x1, y1, x2, std::min(y1 + w, y2)}, pen);
     fill({x1, std::max(y2 - w, y1), x2, y2}, pen);
     fill({x1, y1, std::min(x1 + w, x2), y2}, pen);
@@ -72,30 +75,70 @@ class TBitmap::PixelCanvas final : public TCanvas {
   // over the pixel itself and those before it (a 2-pixel pen on a horizontal line at y covers
   // y - 1 and y).
   void do_line(TPoint from, TPoint to) override {
-    const int w = std::max(Pen.Width, 1);
-    const std::uint32_t colour = opaque(Pen.Color);
     const int dx = std::abs(to.x - from.x);
     const int dy = std::abs(to.y - from.y);
     if (dx == 0 && dy == 0) return;
-    const int sx = from.x < to.x ? 1 : -1;
-    const int sy = from.y < to.y ? 1 : -1;
+    const int w = std::max(Pen.Width, 1);
     const bool x_major = dx >= dy;
     const int lead = w / 2;
+    TRect box{std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x) + 1, std::max(from.y, to.y) + 1};
+    if (x_major) {
+      box.top -= lead;
+      box.bottom += w - 1 - lead;
+    } else {
+      box.left -= lead;
+      box.right += w - 1 - lead;
+    }
+    const std::uint32_t colour = opaque(Pen.Color);
+    // Most lines lie wholly inside the bitmap: those walk a pointer with no bounds test.
+    if (clip(box) == box && w == 1)
+      walk(from, to, dx, dy, colour);
+    else if (clip(box) == box)
+      trace(from, to, dx, dy, [&](int x, int y) {
+        const int step = x_major ? b_.width_ : 1;
+        std::uint32_t* p = row(y) + x - lead * step;
+        for (int k = 0; k < w; ++k, p += step) *p = colour;
+      });
+    else
+      trace(from, to, dx, dy, [&](int x, int y) {
+        for (int k = 0; k < w; ++k) {
+          if (x_major)
+            put(x, y - lead + k, colour);
+          else
+            put(x - lead + k, y, colour);
+        }
+      });
+    changed(box);
+  }
+
+  void walk(TPoint from, TPoint to, int dx, int dy, std::uint32_t colour) {
+    const std::ptrdiff_t sx = from.x < to.x ? 1 : -1;
+    const std::ptrdiff_t sy = from.y < to.y ? b_.width_ : -b_.width_;
+    std::uint32_t* p = row(from.y) + from.x;
+    int err = dx - dy;
+    for (int n = std::max(dx, dy); n > 0; --n) {
+      *p = colour;
+      const int e2 = 2 * err;
+      if (e2 > -dy) {
+        err -= dy;
+        p += sx;
+      }
+      if (e2 < dx) {
+        err += dx;
+        p += sy;
+      }
+    }
+  }
+
+  template <typename Plot>
+  static void trace(TPoint from, TPoint to, int dx, int dy, Plot plot) {
+    const int sx = from.x < to.x ? 1 : -1;
+    const int sy = from.y < to.y ? 1 : -1;
     int x = from.x;
     int y = from.y;
     int err = dx - dy;
-    TRect box{from.x, from.y, from.x + 1, from.y + 1};
     while (x != to.x || y != to.y) {
-      for (int k = 0; k < w; ++k) {
-        if (x_major)
-          put(x, y - lead + k, colour);
-        else
-          put(x - lead + k, y, colour);
-      }
-      box.left = std::min(box.left, x);
-      box.top = std::min(box.top, y);
-      box.right = std::max(box.right, x + 1);
-      box.bottom = std::max(box.bottom, y + 1);
+      plot(x, y);
       const int e2 = 2 * err;
       if (e2 > -dy) {
         err -= dy;
@@ -106,14 +149,6 @@ class TBitmap::PixelCanvas final : public TCanvas {
         y += sy;
       }
     }
-    if (x_major) {
-      box.top -= lead;
-      box.bottom += w - 1 - lead;
-    } else {
-      box.left -= lead;
-      box.right += w - 1 - lead;
-    }
-    changed(box);
   }
 
   int do_text_out(int x, int y, std::string_view text) override {
@@ -131,9 +166,17 @@ class TBitmap::PixelCanvas final : public TCanvas {
   void do_draw(int x, int y, const TBitmap& src) override {
     const TRect area = clip({x, y, x + src.Width(), y + src.Height()});
     if (area.empty()) return;
+    if (area == TRect{0, 0, b_.width_, b_.height_}) b_.blank_ = false;
+    const std::uint32_t* source = src.Pixels();
     const int n = area.right - area.left;
+    if (n == b_.width_ && n == src.Width()) {
+      std::copy_n(source + static_cast<std::size_t>(area.top - y) * n, static_cast<std::size_t>(n) * (area.bottom - area.top),
+                  row(area.top));
+      changed(area);
+      return;
+    }
     for (int r = area.top; r < area.bottom; ++r) {
-      const std::uint32_t* from = src.Pixels() + static_cast<std::size_t>(r - y) * src.Width() + (area.left - x);
+      const std::uint32_t* from = source + static_cast<std::size_t>(r - y) * src.Width() + (area.left - x);
       std::copy_n(from, n, row(r) + area.left);
     }
     changed(area);
@@ -142,7 +185,7 @@ class TBitmap::PixelCanvas final : public TCanvas {
  private:
   TBitmap& b_;
 
-  std::uint32_t* row(int y) { return b_.pixels_.data() + static_cast<std::size_t>(y) * b_.width_; }
+  std::uint32_t* row(int y) { return b_.materialised() + static_cast<std::size_t>(y) * b_.width_; }
 
   TRect clip(TRect r) const {
     return {std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, b_.width_), std::min(r.bottom, b_.height_)};
@@ -155,6 +198,15 @@ class TBitmap::PixelCanvas final : public TCanvas {
   void fill(TRect r, std::uint32_t colour) {
     r = clip(r);
     if (r.empty()) return;
+    if (r.left == 0 && r.right == b_.width_) {
+      const std::size_t n = static_cast<std::size_t>(b_.width_) * (r.bottom - r.top);
+      // White and black are one byte repeated: the C library's memset is the fastest fill there is.
+      if ((colour & 0xFFu) * 0x01010101u == colour)
+        std::memset(row(r.top), static_cast<int>(colour & 0xFFu), n * sizeof colour);
+      else
+        std::fill_n(row(r.top), n, colour);
+      return;
+    }
     for (int y = r.top; y < r.bottom; ++y) std::fill(row(y) + r.left, row(y) + r.right, colour);
   }
 
@@ -168,8 +220,16 @@ class TBitmap::PixelCanvas final : public TCanvas {
 TBitmap::TBitmap(int width, int height)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
-      pixels_(static_cast<std::size_t>(width_) * height_, 0xFFFFFFFFu),
+      pixels_(new std::uint32_t[static_cast<std::size_t>(width_) * height_]),
       canvas_(std::make_unique<PixelCanvas>(*this)) {}
+
+std::uint32_t* TBitmap::materialised() const {
+  if (blank_) {
+    blank_ = false;
+    std::fill_n(pixels_.get(), static_cast<std::size_t>(width_) * height_, 0xFFFFFFFFu);
+  }
+  return pixels_.get();
+}
 
 TBitmap::~TBitmap() = default;
 

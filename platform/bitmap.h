@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "platform/canvas.h"
 
@@ -29,17 +28,22 @@ class TBitmap {
   int Height() const { return height_; }
   TCanvas& Canvas();
 
-  const std::uint32_t* Pixels() const { return pixels_.data(); }
-  std::uint32_t* Pixels() { return pixels_.data(); }
-  std::uint32_t Pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+  const std::uint32_t* Pixels() const { return materialised(); }
+  std::uint32_t* Pixels() { return materialised(); }
+  std::uint32_t Pixel(int x, int y) const { return materialised()[static_cast<std::size_t>(y) * width_ + x]; }
 
   // Called with the area each drawing operation may have changed, already clipped.
   void set_change_listener(std::function<void(const TRect&)> listener);
 
  private:
   class PixelCanvas;
+  // A fresh bitmap is white, but the white is only written when something needs it: a frame that
+  // begins by covering the whole bitmap never pays for it.
+  std::uint32_t* materialised() const;
+
   int width_;
   int height_;
-  std::vector<std::uint32_t> pixels_;
+  std::unique_ptr<std::uint32_t[]> pixels_;
+  mutable bool blank_ = true;
   std::unique_ptr<PixelCanvas> canvas_;
 };

@@ -14,12 +14,20 @@ TBitmap& TImage::picture() {
   if (!bitmap_) {
     bitmap_ = std::make_unique<TBitmap>(width(), height());
     bitmap_->set_change_listener(
-        [this](const TRect& r) { update(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top)); });
+        [this](const TRect& r) { changed(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top)); });
   }
   return *bitmap_;
 }
 
+// Asks for a repaint of the changed area only, and not again for an area whose repaint is due.
+void TImage::changed(const QRect& area) {
+  if (pending_.contains(area)) return;
+  pending_ |= area;
+  update(area);
+}
+
 void TImage::paintEvent(QPaintEvent* event) {
+  pending_ = QRect();
   QPainter p(this);
   if (!bitmap_) {
     p.fillRect(event->rect(), palette().window());

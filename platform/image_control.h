@@ -18,5 +18,8 @@ class TImage : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void changed(const QRect& area);
+
   std::unique_ptr<TBitmap> bitmap_;
+  QRect pending_;  // already asked to be repainted and not painted since
 };

@@ -72,6 +72,38 @@ TEST(Bitmap, LineLeavesOutItsEndPointAndMovesThePen) {
   }
 }
 
+// Any line: as many pixels as its longer side, a connected path from its start to a neighbour of
+// its end, the same whether it lies inside the bitmap or runs over its edge.
+TEST(Bitmap, LinesAreConnectedPathsClippedOnlyAtTheEdge) {
+  std::uint32_t seed = 12345;
+  const auto next = [&](int n) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+  };
+  for (int i = 0; i < 500; ++i) {
+    const TPoint from{next(40), next(40)}, to{next(40), next(40)};
+    TBitmap inside(40, 40);
+    inside.Canvas().MoveTo(from.x, from.y);
+    inside.Canvas().LineTo(to.x, to.y);
+    const auto drawn = pixels_of(inside, kBlack);
+    ASSERT_EQ(drawn.size(), static_cast<std::size_t>(std::max(std::abs(to.x - from.x), std::abs(to.y - from.y))));
+    if (drawn.empty()) continue;
+    EXPECT_TRUE(drawn.count({from.x, from.y}));
+    EXPECT_FALSE(drawn.count({to.x, to.y}));
+    bool touches_end = false;
+    for (const auto& [x, y] : drawn) touches_end |= std::abs(x - to.x) <= 1 && std::abs(y - to.y) <= 1;
+    EXPECT_TRUE(touches_end);
+    // the same line on a bitmap cut at x = 20 keeps exactly the pixels left of the cut
+    TBitmap cut(20, 40);
+    cut.Canvas().MoveTo(from.x, from.y);
+    cut.Canvas().LineTo(to.x, to.y);
+    std::set<std::pair<int, int>> left;
+    for (const auto& p : drawn)
+      if (p.first < 20) left.insert(p);
+    ASSERT_EQ(pixels_of(cut, kBlack), left);
+  }
+}
+
 // Consecutive segments join without a gap and without overdrawing each other's start.
 TEST(Bitmap, PolylineIsContinuous) {
   TBitmap b(20, 20);
@@ -204,7 +236,7 @@ TEST(Bitmap, DrawCopiesClippedAndReportsTheChangedArea) {
   dst.Canvas().Pen.Width = 2;
   dst.Canvas().MoveTo(2, 5);
   dst.Canvas().LineTo(4, 5);
-  EXPECT_EQ(changes, (std::vector<TRect>{{2, 4, 4, 6}}));
+  EXPECT_EQ(changes, (std::vector<TRect>{{2, 4, 5, 6}}));  // the box of the segment, end point and pen
 }
 
 TEST(Colors, SystemColoursResolveThroughTheTable) {
