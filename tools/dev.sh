@@ -3,6 +3,8 @@
 #   tools/dev.sh run    install what is missing, build, start the program
 #   tools/dev.sh test   install what is missing, build, run the whole test suite
 #   tools/dev.sh bench  install what is missing, build, run the benchmarks
+#   tools/dev.sh deb    install what is missing, build, make the Debian package in build/default
+#   tools/dev.sh screenshot  install what is missing, build, render docs/screenshot.png under Xvfb
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,6 +12,7 @@ packages=(
   build-essential cmake ninja-build pkg-config qt6-base-dev libjpeg62-turbo-dev libjpeg-turbo-progs
   libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
   fonts-liberation2 fonts-dejavu-core python3
+  desktop-file-utils appstream lintian dpkg-dev file
 )
 
 install_missing() {
@@ -50,8 +53,18 @@ case "${1:-}" in
     build
     exec build/default/bench/sprezolin_bench
     ;;
+  deb)
+    install_missing
+    build
+    exec cpack --config build/default/CPackConfig.cmake -B build/default
+    ;;
+  screenshot)
+    install_missing
+    build
+    exec python3 tools/screenshot.py build/default/app/sprezolin
+    ;;
   *)
-    echo "usage: tools/dev.sh run|test|bench" >&2
+    echo "usage: tools/dev.sh run|test|bench|deb|screenshot" >&2
     exit 2
     ;;
 esac

@@ -2,10 +2,16 @@
 """Draws the program's icon: a teacher pointing a stick at a board with a spring and a wave.
 
 32 x 32 pixels in the 16 colours of the classic VGA palette, written as XPM (which Qt reads
-without any plugin). Run from the source tree: python3 tools/make_icon.py
+without any plugin) for the window, and as PNGs of 16, 32 and 48 pixels for the desktop's menu,
+all from the same pixel art. Run from the source tree: python3 tools/make_icon.py [output folder]
+(resources/ when none is given).
 """
+import collections
 import math
 import pathlib
+import struct
+import sys
+import zlib
 
 PALETTE = {
     "k": "#000000", "m": "#800000", "g": "#008000", "o": "#808000",
@@ -58,11 +64,62 @@ put(11, 10, "y")
 line(11, 10, 20, 6, "s")
 put(21, 5, "w")
 
-used = sorted({c for row in img for c in row if c != " "})
-lines = [f'"{SIZE} {SIZE} {len(used) + 1} 1",', '"  c None",']
-lines += [f'"{c} c {PALETTE[c]}",' for c in used]
-lines += ['"' + "".join(row) + '",' for row in img]
-lines[-1] = lines[-1].rstrip(",")
-out = pathlib.Path(__file__).resolve().parent.parent / "resources" / "sprezolin.xpm"
-out.write_text("/* XPM */\nstatic const char* sprezolin[] = {\n" + "\n".join(lines) + "\n};\n")
-print(f"wrote {out}")
+
+def enlarged(art, size):
+    """Nearest-neighbour sampling keeps the hard pixel edges and the 16 colours."""
+    return [[art[y * len(art) // size][x * len(art) // size] for x in range(size)] for y in range(size)]
+
+
+def halved(art):
+    """Each 2 x 2 block keeps one of its own colours (averaging would smear them into new ones):
+    the one with the most pixels in the block, weighed against how common it is in the whole
+    picture, so the one-pixel stick, spring and ball outweigh the board behind them. The exponent
+    sits between plain majority (0), which drops them, and pure rarity (1), which lets the chalk
+    swallow the board."""
+    share = collections.Counter(c for row in art for c in row)
+    out = []
+    for y in range(0, len(art), 2):
+        row = []
+        for x in range(0, len(art), 2):
+            block = collections.Counter(art[y + dy][x + dx] for dy in (0, 1) for dx in (0, 1))
+            row.append(max(block, key=lambda c: (block[c] / share[c] ** 0.75, c)))
+        out.append(row)
+    return out
+
+
+def xpm(art):
+    used = sorted({c for row in art for c in row if c != " "})
+    lines = [f'"{len(art)} {len(art)} {len(used) + 1} 1",', '"  c None",']
+    lines += [f'"{c} c {PALETTE[c]}",' for c in used]
+    lines += ['"' + "".join(row) + '",' for row in art]
+    lines[-1] = lines[-1].rstrip(",")
+    return ("/* XPM */\nstatic const char* sprezolin[] = {\n" + "\n".join(lines) + "\n};\n").encode()
+
+
+def png(art):
+    """An indexed PNG with a transparent entry 0; no time stamp, so the bytes depend on the art only."""
+    keys = [" "] + sorted({c for row in art for c in row if c != " "})
+    index = {c: i for i, c in enumerate(keys)}
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    size = len(art)
+    palette = b"\0\0\0" + b"".join(bytes.fromhex(PALETTE[c][1:]) for c in keys[1:])
+    pixels = b"".join(b"\0" + bytes(index[c] for c in row) for row in art)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 3, 0, 0, 0))
+            + chunk(b"PLTE", palette) + chunk(b"tRNS", b"\0") + chunk(b"IDAT", zlib.compress(pixels, 9))
+            + chunk(b"IEND", b""))
+
+
+default_folder = pathlib.Path(__file__).resolve().parent.parent / "resources"
+folder = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else default_folder
+outputs = {
+    "sprezolin.xpm": xpm(img),
+    "sprezolin-16.png": png(halved(img)),
+    "sprezolin-32.png": png(img),
+    "sprezolin-48.png": png(enlarged(img, 48)),
+}
+for name, data in outputs.items():
+    (folder / name).write_bytes(data)
+    print(f"wrote {folder / name}")

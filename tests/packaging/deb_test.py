@@ -1,0 +1,56 @@
+"""The Debian package CPack makes from the build: its file name, its control fields with the
+libraries dpkg-shlibdeps found and the fonts, the same files as an install, and lintian finds
+neither errors nor warnings.
+
+    python3 deb_test.py <build dir> <project version>
+"""
+import os
+import re
+import sys
+import tempfile
+
+from common import FILES, check, files_under, run, run_checks
+
+# Libraries the program links (found by dpkg-shlibdeps) and the fonts it draws with.
+NEEDED = {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libjpeg62-turbo",
+          "fonts-liberation2", "fonts-dejavu-core"}
+
+
+def main(build, version):
+    with tempfile.TemporaryDirectory() as out:
+        r = run("cpack", "-G", "DEB", "--config", os.path.join(build, "CPackConfig.cmake"), "-B", out)
+        check(r.returncode == 0, r.stdout + r.stderr)
+        deb = os.path.join(out, f"sprezolin_{version}_amd64.deb")
+
+        def field(name):
+            return run("dpkg-deb", "-f", deb, name, check=True).stdout.strip()
+
+        def file_name():
+            made = [f for f in os.listdir(out) if f.endswith(".deb")]
+            check(made == [os.path.basename(deb)], made)
+
+        def control_fields():
+            for name, expected in (("Package", "sprezolin"), ("Version", version), ("Architecture", "amd64"),
+                                   ("Section", "education")):
+                check(field(name) == expected, f"{name}: {field(name)}")
+            check(re.fullmatch(r"[^<>]+ <[^@<>\s]+@[^@<>\s]+>", field("Maintainer")), field("Maintainer"))
+            depends = {d.split()[0] for d in field("Depends").split(", ")}
+            check(NEEDED <= depends, f"missing from Depends: {NEEDED - depends}")
+
+        def contents():
+            with tempfile.TemporaryDirectory() as root:
+                run("dpkg-deb", "-x", deb, root, check=True)
+                check(files_under(root) == FILES, f"unexpected: {files_under(root) - FILES}, "
+                                                  f"missing: {FILES - files_under(root)}")
+                check(os.access(os.path.join(root, "usr/bin/sprezolin"), os.X_OK), "the program is not executable")
+
+        def lintian():
+            r = run("lintian", "--fail-on", "error,warning", deb)
+            check(r.returncode == 0, r.stdout + r.stderr)
+
+        run_checks([("file name", file_name), ("control fields", control_fields), ("contents", contents),
+                    ("lintian", lintian)])
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:])
