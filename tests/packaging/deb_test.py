@@ -11,9 +11,20 @@ import tempfile
 
 from common import FILES, check, files_under, run, run_checks
 
-# Libraries the program links (found by dpkg-shlibdeps) and the fonts it draws with.
-NEEDED = {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libjpeg62-turbo",
-          "fonts-liberation2", "fonts-dejavu-core"}
+# Loaded at run time, so dpkg-shlibdeps cannot see them.
+FONTS = {"fonts-liberation2", "fonts-dejavu-core"}
+
+
+def library_packages(program):
+    """The packages that hold the shared libraries the program is linked with, for amd64 only: the
+    32-bit copies of the C and C++ libraries have the same names."""
+    libraries = re.findall(r"\(NEEDED\).*\[(.+)\]", run("readelf", "-d", program, check=True).stdout)
+    check(libraries, f"{program} needs no shared library")
+    owners = set()
+    for library in libraries:
+        found = run("dpkg-query", "-S", f"*/x86_64-linux-gnu/{library}", check=True).stdout
+        owners |= {owner.split(":")[0] for line in found.splitlines() for owner in line.split(": ")[0].split(", ")}
+    return owners
 
 
 def main(build, version):
@@ -21,6 +32,9 @@ def main(build, version):
         r = run("cpack", "-G", "DEB", "--config", os.path.join(build, "CPackConfig.cmake"), "-B", out)
         check(r.returncode == 0, r.stdout + r.stderr)
         deb = os.path.join(out, f"sprezolin_{version}_amd64.deb")
+        root = os.path.join(out, "unpacked")
+        unpacked = run("dpkg-deb", "-x", deb, root)
+        program = os.path.join(root, "usr/bin/sprezolin")
 
         def field(name):
             return run("dpkg-deb", "-f", deb, name, check=True).stdout.strip()
@@ -35,14 +49,14 @@ def main(build, version):
                 check(field(name) == expected, f"{name}: {field(name)}")
             check(re.fullmatch(r"[^<>]+ <[^@<>\s]+@[^@<>\s]+>", field("Maintainer")), field("Maintainer"))
             depends = {d.split()[0] for d in field("Depends").split(", ")}
-            check(NEEDED <= depends, f"missing from Depends: {NEEDED - depends}")
+            needed = FONTS | library_packages(program)
+            check(needed <= depends, f"missing from Depends: {needed - depends}")
 
         def contents():
-            with tempfile.TemporaryDirectory() as root:
-                run("dpkg-deb", "-x", deb, root, check=True)
-                check(files_under(root) == FILES, f"unexpected: {files_under(root) - FILES}, "
-                                                  f"missing: {FILES - files_under(root)}")
-                check(os.access(os.path.join(root, "usr/bin/sprezolin"), os.X_OK), "the program is not executable")
+            check(unpacked.returncode == 0, unpacked.stderr)
+            check(files_under(root) == FILES, f"unexpected: {files_under(root) - FILES}, "
+                                              f"missing: {FILES - files_under(root)}")
+            check(os.access(program, os.X_OK), "the program is not executable")
 
         def lintian():
             r = run("lintian", "--fail-on", "error,warning", deb)
