@@ -81,6 +81,7 @@ class TForm1 : public QMainWindow {
 
  private:
   void build_layout();
+  void describe_for_screen_readers();
   void bind_handlers();
   void set_sliders_enabled(bool enabled);
 };

@@ -50,6 +50,28 @@ QFont arial(int pixels) {
 
 }  // namespace
 
+// Names in Polish for screen readers: the sliders say their value as the labels show it, without
+// the brackets; the images say what they show.
+void TForm1::describe_for_screen_readers() {
+  const auto spoken = [](const QLabel* const* label) {
+    return [label] { return (*label)->text().remove(u'[').remove(u']'); };
+  };
+  masa1->setAccessibleName(QStringLiteral("Masa"));
+  masa1->AccessibleValue = spoken(&Label5);
+  kspr1->setAccessibleName(QString::fromUtf8("Współczynnik sprężystości"));
+  kspr1->AccessibleValue = spoken(&Label7);
+  amp1->setAccessibleName(QStringLiteral("Amplituda"));
+  amp1->AccessibleValue = spoken(&Label8);
+  wykres1->setAccessibleName(QString::fromUtf8("Sprężyna z kulką"));
+  wykres1->setAccessibleDescription(
+      QString::fromUtf8("Sprężyna zawieszona pod sufitem, na jej końcu kulka; znaczniki y0 pokazują położenie "
+                        "równowagi, wokół którego kulka drga."));
+  wykres2->setAccessibleName(QStringLiteral("Wykresy"));
+  wykres2->setAccessibleDescription(
+      QString::fromUtf8("U góry energia kinetyczna, potencjalna i całkowita, u dołu wychylenie i prędkość, "
+                        "w funkcji czasu od 0 do 10 sekund."));
+}
+
 void TForm1::build_layout() {
   setWindowTitle(QStringLiteral("Sprezolin"));
   setWindowIcon(QIcon(QStringLiteral(":/sprezolin.xpm")));
@@ -71,6 +93,7 @@ void TForm1::build_layout() {
   amp1 = new TScrollBar(client, 360, 40, 121, 14, 0, 100, 0);
   wykres1 = new TImage(client, 26, 104, 160, 300);
   wykres2 = new TImage(client, 216, 104, 400, 300);
+  describe_for_screen_readers();
 
   for (const TextControl& t : kTexts) {
     auto* label = new QLabel(QString::fromUtf8(t.caption), client);

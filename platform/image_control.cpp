@@ -4,7 +4,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "platform/accessibility.h"
+
 TImage::TImage(QWidget* parent, int left, int top, int width, int height) : QWidget(parent) {
+  install_accessible_controls();
   setGeometry(left, top, width, height);
   setFixedSize(width, height);
   setAttribute(Qt::WA_OpaquePaintEvent);

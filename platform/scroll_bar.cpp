@@ -2,8 +2,11 @@
 
 #include <QKeyEvent>
 
+#include "platform/accessibility.h"
+
 TScrollBar::TScrollBar(QWidget* parent, int left, int top, int width, int height, int min, int max, int position)
     : QScrollBar(Qt::Horizontal, parent) {
+  install_accessible_controls();
   setGeometry(left, top, width, height);
   setRange(min, max);
   setValue(position);

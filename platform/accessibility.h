@@ -1,0 +1,4 @@
+#pragma once
+// What a screen reader is told about our own controls: sliders say their value with its unit,
+// images are graphics with a name and a description. Registered when the first such control is made.
+void install_accessible_controls();
