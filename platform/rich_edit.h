@@ -1,0 +1,93 @@
+#pragma once
+// A read-only rich-text box in the manner of the classic rich-edit control: a base font, an
+// insertion format that text inserted at the caret takes, and a line list that lines can be
+// added to. Each character keeps its whole format as our own record (sizes in twips), so what
+// was written reads back exactly; Qt draws it from a QTextCharFormat made from that record.
+#include <QStringList>
+#include <QTextCharFormat>
+#include <QTextEdit>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/colors.h"
+
+// Character sets travel with a format; Qt chooses glyphs by Unicode and never reads them.
+inline constexpr std::uint8_t DEFAULT_CHARSET = 1;
+inline constexpr std::uint8_t SYMBOL_CHARSET = 2;
+inline constexpr std::uint8_t EASTEUROPE_CHARSET = 238;
+
+// A set of font styles, passed as the sum of its members.
+using TFontStyles = unsigned;
+inline constexpr TFontStyles fsBold = 1;
+inline constexpr TFontStyles fsItalic = 2;
+inline constexpr TFontStyles fsUnderline = 4;
+inline constexpr TFontStyles fsStrikeOut = 8;
+
+struct CharFormat {
+  static constexpr std::size_t kMaxFace = 31;
+
+  std::string face;
+  std::uint8_t charset = DEFAULT_CHARSET;
+  int height = 200;  // twips
+  int offset = 0;    // twips; positive raises the baseline, negative lowers it
+  bool automatic_colour = true;  // follows the window-text colour
+  std::uint32_t colour = 0;      // 0xRRGGBB, when not automatic
+  TFontStyles effects = 0;
+
+  friend bool operator==(const CharFormat&, const CharFormat&) = default;
+};
+
+// What Qt draws for a format; the record itself rides along in user properties.
+QTextCharFormat to_qt_format(const CharFormat& format);
+
+struct TextRun {
+  QString text;
+  CharFormat format;
+  friend bool operator==(const TextRun&, const TextRun&) = default;
+};
+// A paragraph as maximal runs of one format; an empty paragraph has none.
+using Paragraph = std::vector<TextRun>;
+
+class TRichEdit : public QTextEdit {
+ public:
+  // Starts empty, with the base font as the insertion format.
+  TRichEdit(QWidget* parent, int left, int top, int width, int height, const CharFormat& base_font);
+
+  const CharFormat& base_font() const { return base_; }
+  void set_base_font_size(int points);
+
+  // The selection is always the caret alone, so a format change changes the insertion format.
+  const CharFormat& insertion_format() const { return insertion_; }
+  void set_insertion_format(const CharFormat& format) { insertion_ = format; }
+  void set_insertion_charset(std::uint8_t charset) { insertion_.charset = charset; }
+  void set_insertion_face(std::string_view face);
+  // The window-text colour is kept as automatic, any other as its RGB value.
+  void set_insertion_colour(TColor colour);
+  void set_insertion_effects(TFontStyles effects) { insertion_.effects = effects; }
+
+  // Inserts at the caret in the insertion format and leaves the caret after the text; the
+  // insertion format stays as it was.
+  void insert_text(const QString& text);
+
+  // Adds a line to the line list. When the last line is empty, the text and a paragraph break
+  // go in at its start; otherwise a paragraph break and the text go in at the end. The caret
+  // ends after them.
+  void add_line(const QString& text);
+
+  // Empties the box, resets the insertion format to the base font and adds each line.
+  void load_lines(const QStringList& lines);
+
+  void collapse_selection();
+
+  std::vector<Paragraph> paragraphs() const;
+
+ protected:
+  // Enter stays in the box, so that it does not reach the window's default button.
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  CharFormat base_;
+  CharFormat insertion_;
+};
