@@ -10,6 +10,8 @@ int main(int argc, char** argv) {
   int qt_argc = argc > 0 ? 1 : 0;
   QApplication app(qt_argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  // Lets the desktop match the window to its menu entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Sprezolin"));
   load_system_settings(app);
   TForm1 window;
   // 0 when the window is closed; "Koniec" leaves the loop with 1.

@@ -25,12 +25,12 @@ TBitmap& TImage::picture() {
 // Asks for a repaint of the changed area only, and not again for an area whose repaint is due.
 void TImage::changed(const QRect& area) {
   if (pending_.contains(area)) return;
-  pending_ |= area;
+  pending_ += area;
   update(area);
 }
 
 void TImage::paintEvent(QPaintEvent* event) {
-  pending_ = QRect();
+  pending_ = QRegion();
   QPainter p(this);
   if (!bitmap_) {
     p.fillRect(event->rect(), palette().window());

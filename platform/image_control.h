@@ -1,6 +1,7 @@
 #pragma once
 // An image control: owns a bitmap of its own size, created the first time anything is drawn on
 // it, and repaints from that bitmap only the area the last drawing changed.
+#include <QRegion>
 #include <QWidget>
 #include <memory>
 
@@ -21,5 +22,5 @@ class TImage : public QWidget {
   void changed(const QRect& area);
 
   std::unique_ptr<TBitmap> bitmap_;
-  QRect pending_;  // already asked to be repainted and not painted since
+  QRegion pending_;  // already asked to be repainted and not painted since
 };

@@ -31,6 +31,8 @@ class RepaintTest : public QObject {
     f.wykres1->installEventFilter(&spring);
     f.wykres2->installEventFilter(&plots);
     const int x_before = Unit1::plot.x_pop;
+    const TBitmap& picture = f.wykres2->picture();
+    const std::vector<std::uint32_t> before(picture.Pixels(), picture.Pixels() + 400 * 300);
     f.Timer1Timer(&f);
     QTRY_VERIFY(!plots.painted.isEmpty());
     QCOMPARE(spring.painted.boundingRect(), QRect(0, 0, 160, 300));
@@ -39,6 +41,15 @@ class RepaintTest : public QObject {
              qPrintable(QString("%1..%2").arg(r.left()).arg(r.right())));
     QVERIFY(r.width() <= 4);
     QVERIFY(plots.painted.rectCount() <= 5);
+    // every pixel that changed is repainted
+    int changed = 0;
+    for (int y = 0; y < 300; ++y)
+      for (int x = 0; x < 400; ++x)
+        if (picture.Pixel(x, y) != before[static_cast<std::size_t>(y) * 400 + x]) {
+          ++changed;
+          QVERIFY2(plots.painted.contains(QPoint(x, y)), qPrintable(QString("%1,%2").arg(x).arg(y)));
+        }
+    QVERIFY(changed > 10);
   }
 };
 
