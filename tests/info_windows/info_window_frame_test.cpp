@@ -1,4 +1,4 @@
-// What the information windows share: the frame, focus and keys, the side picture and the
+// What both information windows share: the frame, focus and keys, the side picture and the
 // heading block as drawn.
 #include <gtest/gtest.h>
 
@@ -12,11 +12,13 @@
 #include <functional>
 #include <memory>
 
+#include "info_windows/Unit2.h"
 #include "info_windows/Unit3.h"
 #include "info_windows/side_picture.h"
 #include "platform/bevel.h"
 #include "platform/image_control.h"
 #include "platform/jpeg_image.h"
+#include "platform/memo.h"
 #include "platform/qt_color.h"
 
 namespace {
@@ -44,10 +46,16 @@ Window description() {
   return {std::unique_ptr<QDialog>(f), f->OKButton, f->RichEdit1, f->Image2, f->Bevel1, f->StaticText1, f->StaticText8};
 }
 
+Window about() {
+  auto* f = new Tform2(nullptr);
+  return {std::unique_ptr<QDialog>(f), f->OKButton, f->Memo1, f->Image1, f->Bevel1, f->StaticText6, f->StaticText8};
+}
+
 void PrintTo(const Kind& kind, std::ostream* out) { *out << kind.name; }
 
 const Kind kKinds[] = {
     {"description", description, "Opis programu", {432, 329}, 11},
+    {"about", about, "O programie", {403, 327}, 9},
 };
 
 class InfoWindow : public testing::TestWithParam<Kind> {
