@@ -39,14 +39,19 @@ std::int32_t curve_offset(long double d) { return round_px(static_cast<long doub
 
 }  // namespace
 
-SpringFrame draw_spring_view(TCanvas& c, const SpringState& s) {
-  const std::int32_t r = round_px(std::sqrt(4.0L * s.masa_position));
+SpringFrame spring_motion(const SpringState& s) {
   const double omega0 = static_cast<double>(std::sqrt(static_cast<long double>(s.kspr) / s.masa));
-  const double dlugosc0 =
-      static_cast<double>(static_cast<long double>(9.81) * s.masa / s.kspr + static_cast<long double>(0.9));
   const double wychylenie =
       static_cast<double>(std::cos(static_cast<long double>(omega0) * s.czas) * static_cast<long double>(s.amp));
-  const double dlugosc = static_cast<double>(static_cast<long double>(dlugosc0) + wychylenie);
+  return {omega0, wychylenie};
+}
+
+SpringFrame draw_spring_view(TCanvas& c, const SpringState& s) {
+  const std::int32_t r = round_px(std::sqrt(4.0L * s.masa_position));
+  const SpringFrame motion = spring_motion(s);
+  const double dlugosc0 =
+      static_cast<double>(static_cast<long double>(9.81) * s.masa / s.kspr + static_cast<long double>(0.9));
+  const double dlugosc = static_cast<double>(static_cast<long double>(dlugosc0) + motion.wychylenie);
 
   c.Font.Name = "Arial";
   c.Font.Height = -12;
@@ -86,5 +91,5 @@ SpringFrame draw_spring_view(TCanvas& c, const SpringState& s) {
   c.LineTo(end.x, end.y + 10);
   c.Ellipse(end.x - r + 1, end.y + 10, end.x + r + 1, end.y + 10 + 2 * r);
 
-  return {omega0, wychylenie};
+  return motion;
 }

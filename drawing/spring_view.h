@@ -19,5 +19,8 @@ struct SpringFrame {
 inline constexpr int kSpringViewWidth = 160;
 inline constexpr int kSpringViewHeight = 300;
 
+// The motion in this state: the angular frequency and the current displacement.
+SpringFrame spring_motion(const SpringState& state);
+
 // Draws the whole view on a fresh 160 x 300 canvas.
 SpringFrame draw_spring_view(TCanvas& canvas, const SpringState& state);

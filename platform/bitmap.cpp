@@ -3,11 +3,22 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include "platform/glyphs.h"
 
 namespace {
+int failing_allocations = 0;
+
+std::size_t checked_size(int width, int height) {
+  if (failing_allocations > 0) {
+    --failing_allocations;
+    throw std::bad_alloc();
+  }
+  return static_cast<std::size_t>(std::max(width, 0)) * std::max(height, 0);
+}
+
 std::uint32_t opaque(TColor c) { return 0xFF000000u | ColorToRGB(c); }
 }  // namespace
 
@@ -220,7 +231,7 @@ class TBitmap::PixelCanvas final : public TCanvas {
 TBitmap::TBitmap(int width, int height)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
-      pixels_(new std::uint32_t[static_cast<std::size_t>(width_) * height_]),
+      pixels_(new std::uint32_t[checked_size(width, height)]),
       canvas_(std::make_unique<PixelCanvas>(*this)) {}
 
 std::uint32_t* TBitmap::materialised() const {
@@ -234,6 +245,8 @@ std::uint32_t* TBitmap::materialised() const {
 TBitmap::~TBitmap() = default;
 
 TCanvas& TBitmap::Canvas() { return *canvas_; }
+
+void TBitmap::fail_next_allocations(int count) { failing_allocations = count; }
 
 void TBitmap::set_change_listener(std::function<void(const TRect&)> listener) {
   canvas_->listener = std::move(listener);

@@ -18,7 +18,7 @@ struct TRect {
 
 class TBitmap {
  public:
-  // A fresh bitmap is white all over.
+  // A fresh bitmap is white all over. Throws std::bad_alloc when its pixels cannot be had.
   TBitmap(int width, int height);
   TBitmap(const TBitmap&) = delete;
   TBitmap& operator=(const TBitmap&) = delete;
@@ -34,6 +34,9 @@ class TBitmap {
 
   // Called with the area each drawing operation may have changed, already clipped.
   void set_change_listener(std::function<void(const TRect&)> listener);
+
+  // Makes the next `count` bitmaps fail to allocate, as when memory or drawing resources run out.
+  static void fail_next_allocations(int count);
 
  private:
   class PixelCanvas;
