@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One entry point for building, running and testing on Debian 12.
 #   tools/dev.sh run    install what is missing, build, start the program
-#   tools/dev.sh test   install what is missing, build, run the whole test suite
+#   tools/dev.sh test   install what is missing, build, run the whole test suite, then again
+#                       under the sanitizers
 #   tools/dev.sh bench  install what is missing, build, run the benchmarks
 #   tools/dev.sh deb    install what is missing, build, make the Debian package in build/default
 #   tools/dev.sh screenshot  install what is missing, build, render docs/screenshot.png under Xvfb
@@ -28,9 +29,11 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# build [preset]: configure once, then build incrementally.
 build() {
-  [[ -f build/default/CMakeCache.txt ]] || cmake --preset default
-  cmake --build --preset default -j "$(nproc)"
+  local preset=${1:-default}
+  [[ -f build/$preset/CMakeCache.txt ]] || cmake --preset "$preset"
+  cmake --build --preset "$preset" -j "$(nproc)"
 }
 
 case "${1:-}" in
@@ -44,9 +47,13 @@ case "${1:-}" in
     exec build/default/app/sprezolin
     ;;
   test)
+    # The whole suite twice: on the build that ships, then under AddressSanitizer and
+    # UndefinedBehaviorSanitizer, where any report fails the test that made it.
     install_missing
     build
     ctest --preset default -j "$(nproc)"
+    build sanitize
+    ctest --preset sanitize -j "$(nproc)"
     ;;
   bench)
     install_missing
