@@ -60,8 +60,9 @@ def free_display():
 
 
 class Session:
-    def __init__(self, program, env=None, screen="1024x768x24"):
-        self.program, self.extra_env, self.screen = program, env or {}, screen
+    def __init__(self, program, env=None, screen="1024x768x24", wrapper=()):
+        """`wrapper` runs the program through another command, such as strace."""
+        self.program, self.extra_env, self.screen, self.wrapper = program, env or {}, screen, list(wrapper)
         self.xvfb = self.proc = None
 
     def __enter__(self):
@@ -83,7 +84,7 @@ class Session:
             if time.time() > deadline:
                 raise RuntimeError("Xvfb did not start")
             time.sleep(0.05)
-        self.proc = subprocess.Popen([self.program], env=self.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        self.proc = subprocess.Popen(self.wrapper + [self.program], env=self.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         self.main = self.wait_window("Sprezolin")
         return self
 
