@@ -109,6 +109,13 @@ class RandomSequencesTest : public QObject {
           trail = "Kontynuacja";
           m.kontynuacja();
           f.Kontynuacja1->trigger();
+        } else if (kind < 57) {
+          // An information window, open for a while: a run goes on behind it and may end there.
+          const bool description = rng() % 2;
+          trail = description ? "Opis programu" : "O programie";
+          ModalCloser closer(std::uniform_int_distribution<int>(0, 40)(rng));
+          (description ? f.Opisprogramu1 : f.Oprogramie1)->trigger();
+          QVERIFY2(*closer.title == trail, qPrintable(*closer.title));
         } else {
           trail = "ticks";
           for (int n = std::uniform_int_distribution<int>(1, 12)(rng); n > 0 && f.Timer1->running(); --n)

@@ -77,3 +77,23 @@ class BoxAnswer {
  private:
   QTimer poll_;
 };
+
+// Closes the next modal window of any kind with Return after it has stayed open for `open_ms`,
+// and tells what its title was.
+class ModalCloser {
+ public:
+  explicit ModalCloser(int open_ms) {
+    QObject::connect(&poll_, &QTimer::timeout, [this, open_ms] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal || !modal->isVisible()) return;
+      poll_.stop();
+      *title = modal->windowTitle();
+      QTimer::singleShot(open_ms, modal, [modal] { QTest::keyClick(modal, Qt::Key_Return); });
+    });
+    poll_.start(2);
+  }
+  std::shared_ptr<QString> title = std::make_shared<QString>();
+
+ private:
+  QTimer poll_;
+};
