@@ -18,12 +18,13 @@ struct Vertex {
   std::int32_t x;
 };
 
-const std::array<Vertex, kVertices + 1>& vertices() {
+// Vertex i (1 to 173) is at index i - 1.
+const std::array<Vertex, kVertices>& vertices() {
   static const auto table = [] {
-    std::array<Vertex, kVertices + 1> t{};
+    std::array<Vertex, kVertices> t{};
     for (int i = 1; i <= kVertices; ++i) {
       const double a = static_cast<double>(0.2L * i + static_cast<long double>(1.57075));
-      t[i] = {a, std::sin(static_cast<long double>(a)), 80 + round_px(25 * std::cos(static_cast<long double>(a)))};
+      t[i - 1] = {a, std::sin(static_cast<long double>(a)), 80 + round_px(25 * std::cos(static_cast<long double>(a)))};
     }
     return t;
   }();
@@ -68,13 +69,13 @@ SpringFrame draw_spring_view(TCanvas& c, const SpringState& s) {
   const auto& table = vertices();
   const std::int32_t t0 = curve_offset(dlugosc);
   TPoint end;
-  for (int i = 1; i <= kVertices; ++i) {
-    end = {table[i].x, vertex_y(dlugosc, t0, table[i])};
+  for (const Vertex& v : table) {
+    end = {v.x, vertex_y(dlugosc, t0, v)};
     c.LineTo(end.x, end.y);
   }
 
   // The rest marks sit where the ball's top edge hangs with no displacement.
-  const std::int32_t yr = vertex_y(dlugosc0, curve_offset(dlugosc0), table[kVertices]) + 10;
+  const std::int32_t yr = vertex_y(dlugosc0, curve_offset(dlugosc0), table.back()) + 10;
   c.Pen.Color = clSilver;
   c.MoveTo(20, yr);
   c.LineTo(50, yr);
