@@ -74,7 +74,9 @@ void TForm1::describe_for_screen_readers() {
 
 void TForm1::build_layout() {
   setWindowTitle(QStringLiteral("Sprezolin"));
-  setWindowIcon(QIcon(QStringLiteral(":/sprezolin.xpm")));
+  QIcon icon;
+  for (const int size : {16, 32, 48}) icon.addFile(QStringLiteral(":/sprezolin-%1.png").arg(size), QSize(size, size));
+  setWindowIcon(icon);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 

@@ -26,7 +26,7 @@ class LayoutTest : public QObject {
     QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(f.windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!f.windowIcon().isNull());
-    QCOMPARE(f.windowIcon().availableSizes().value(0), QSize(32, 32));
+    QVERIFY(f.windowIcon().availableSizes().contains(QSize(32, 32)));
     QVERIFY(f.isVisible());
   }
 
