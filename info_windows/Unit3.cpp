@@ -3,6 +3,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
 
 #include "info_windows/info_parts.h"
 #include "info_windows/text_position.h"
@@ -34,6 +36,13 @@ Tform3::Tform3(QWidget* owner) : QDialog(owner) {
   OKButton->setFocus();
 
   FormCreate(this);
+}
+
+// The reader starts at the beginning of the text; the caret stays where the builder left it, at
+// the end. Qt brings the caret into view as the box is first shown, so the view moves back after.
+void Tform3::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  QTimer::singleShot(0, RichEdit1, [box = RichEdit1] { box->verticalScrollBar()->setValue(0); });
 }
 
 void Tform3::indeks(int position) {

@@ -30,6 +30,9 @@ class Tform3 : public QDialog {
   // Builds the document in RichEdit1, once, while the window is created.
   void FormCreate(QObject* Sender);
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void indeks(int position);
   void kolor(TColor colour, TFontStyles style);

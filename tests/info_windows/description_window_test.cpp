@@ -221,6 +221,11 @@ TEST(DescriptionLayout, TheBoxIsReadOnlyAndScrollsOnlyVertically) {
   EXPECT_TRUE(box.isReadOnly());
   EXPECT_TRUE(box.verticalScrollBar()->isVisible());
   EXPECT_FALSE(box.horizontalScrollBar()->isVisible());
+  // the view opens at the beginning of the text, the caret stays at its end
+  QTest::qWait(20);
+  EXPECT_EQ(box.verticalScrollBar()->value(), 0);
+  EXPECT_GT(box.verticalScrollBar()->maximum(), 0);
+  EXPECT_TRUE(box.textCursor().atEnd());
   EXPECT_EQ(box.font().family(), QStringLiteral("Times New Roman"));
   EXPECT_EQ(box.palette().color(QPalette::Base), to_qcolor(clWindow));
 
