@@ -6,6 +6,7 @@
 #   tools/dev.sh bench  install what is missing, build, run the benchmarks
 #   tools/dev.sh deb    install what is missing, build, make the Debian package in build/default
 #   tools/dev.sh screenshot  install what is missing, build, render docs/screenshot.png under Xvfb
+#   tools/dev.sh fuzz [seconds]  install what is missing, build, fuzz the JPEG decoder (default 60 s)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +15,7 @@ packages=(
   libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
   fonts-liberation2 fonts-dejavu-core python3 strace
   desktop-file-utils appstream lintian dpkg-dev file
+  clang libclang-rt-14-dev valgrind
 )
 
 install_missing() {
@@ -70,8 +72,18 @@ case "${1:-}" in
     build
     exec python3 tools/screenshot.py build/default/app/sprezolin
     ;;
+  fuzz)
+    # The limits are those of the fuzz_jpeg_corpus test. New inputs are kept in
+    # build/default/fuzz/corpus, an input that fails is written to build/default/fuzz/.
+    install_missing
+    build
+    mkdir -p build/default/fuzz/corpus
+    exec build/default/fuzz/jpeg_fuzzer -max_total_time="${2:-60}" -timeout=5 -rss_limit_mb=1024 \
+      -malloc_limit_mb=512 -dict=fuzz/jpeg.dict -artifact_prefix=build/default/fuzz/ \
+      build/default/fuzz/corpus fuzz/corpus
+    ;;
   *)
-    echo "usage: tools/dev.sh run|test|bench|deb|screenshot" >&2
+    echo "usage: tools/dev.sh run|test|bench|deb|screenshot|fuzz [seconds]" >&2
     exit 2
     ;;
 esac
