@@ -12,15 +12,16 @@ using namespace Unit1;
 
 void TForm1::rys_1() {
   const SpringState state{masa1->Position(), masa, kspr, amp, czas};
-  const SpringFrame motion = spring_motion(state);
-  omega0 = motion.omega0;
-  wychylenie = motion.wychylenie;
+  SpringFrame motion;
   try {
     TBitmap frame(kSpringViewWidth, kSpringViewHeight);
-    draw_spring_view(frame.Canvas(), state);
+    motion = draw_spring_view(frame.Canvas(), state);
     wykres1->Canvas().Draw(0, 0, frame);
   } catch (const std::bad_alloc&) {
+    motion = spring_motion(state);
   }
+  omega0 = motion.omega0;
+  wychylenie = motion.wychylenie;
   rys_2(wychylenie, omega0);
 }
 

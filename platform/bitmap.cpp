@@ -62,22 +62,33 @@ class TBitmap::PixelCanvas final : public TCanvas {
       while (dx >= 0 && dx * dx * h * h > room) dx -= 2;
       half[static_cast<std::size_t>(r)] = static_cast<int>(dx);
     }
-    const auto inside = [&](long long r, long long c) {
-      if (r < 0 || r >= h || c < 0 || c >= w) return false;
-      const int hw = half[static_cast<std::size_t>(r)];
-      return hw >= 0 && std::llabs(2 * c + 1 - w) <= hw;
-    };
+    // Each row of an ellipse is one run of pixels, and the outline on a row is a run at either
+    // end: as far as the pen reaches inwards, and wherever a row within the pen's reach above or
+    // below is narrower (or missing).
+    const auto lo = [&](long long r) { return static_cast<int>((w - 1 - half[static_cast<std::size_t>(r)]) / 2); };
+    const auto hi = [&](long long r) { return static_cast<int>((w - 1 + half[static_cast<std::size_t>(r)]) / 2); };
     const int pw = std::max(Pen.Width, 1);
     const std::uint32_t pen = opaque(Pen.Color);
     const std::uint32_t brush = opaque(Brush.Color);
     for (long long r = 0; r < h; ++r) {
-      for (long long c = 0; c < w; ++c) {
-        if (!inside(r, c)) continue;
-        bool edge = false;
-        for (int d = 1; d <= pw && !edge; ++d)
-          edge = !inside(r - d, c) || !inside(r + d, c) || !inside(r, c - d) || !inside(r, c + d);
-        put(x1 + static_cast<int>(c), y1 + static_cast<int>(r), edge ? pen : brush);
+      if (half[static_cast<std::size_t>(r)] < 0) continue;
+      const int left = lo(r), right = hi(r);
+      int edge_left = left + pw - 1, edge_right = right - pw + 1;
+      for (int d = -pw; d <= pw; ++d) {
+        const long long n = r + d;
+        if (d == 0) continue;
+        if (n < 0 || n >= h || half[static_cast<std::size_t>(n)] < 0) {
+          edge_left = right;
+          edge_right = left;
+          break;
+        }
+        edge_left = std::max(edge_left, lo(n) - 1);
+        edge_right = std::min(edge_right, hi(n) + 1);
       }
+      const int y = y1 + static_cast<int>(r);
+      fill({x1 + left, y, x1 + std::min(edge_left, right) + 1, y + 1}, pen);
+      fill({x1 + std::max(edge_right, left), y, x1 + right + 1, y + 1}, pen);
+      fill({x1 + edge_left + 1, y, x1 + edge_right, y + 1}, brush);
     }
     changed({x1, y1, x2, y2});
   }
@@ -218,7 +229,14 @@ class TBitmap::PixelCanvas final : public TCanvas {
         std::fill_n(row(r.top), n, colour);
       return;
     }
-    for (int y = r.top; y < r.bottom; ++y) std::fill(row(y) + r.left, row(y) + r.right, colour);
+    const int n = r.right - r.left;
+    std::uint32_t* p = row(r.top) + r.left;
+    for (int y = r.top; y < r.bottom; ++y, p += b_.width_) {
+      if (n == 1)
+        *p = colour;
+      else
+        std::fill_n(p, n, colour);
+    }
   }
 
   void changed(const TRect& r) {
