@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScreen>
 
 #include "platform/image_control.h"

@@ -112,15 +112,10 @@ class TBitmap::PixelCanvas final : public TCanvas {
       box.right += w - 1 - lead;
     }
     const std::uint32_t colour = opaque(Pen.Color);
-    // Most lines lie wholly inside the bitmap: those walk a pointer with no bounds test.
-    if (clip(box) == box && w == 1)
+    // The spring's many thin lines lie wholly inside the bitmap: those walk a pointer with no
+    // bounds test. The few others (the traces' wide pen, lines over an edge) go pixel by pixel.
+    if (w == 1 && clip(box) == box)
       walk(from, to, dx, dy, colour);
-    else if (clip(box) == box)
-      trace(from, to, dx, dy, [&](int x, int y) {
-        const int step = x_major ? b_.width_ : 1;
-        std::uint32_t* p = row(y) + x - lead * step;
-        for (int k = 0; k < w; ++k, p += step) *p = colour;
-      });
     else
       trace(from, to, dx, dy, [&](int x, int y) {
         for (int k = 0; k < w; ++k) {
