@@ -22,15 +22,17 @@ TBitmap& TImage::picture() {
   return *bitmap_;
 }
 
-// Asks for a repaint of the changed area only, and not again for an area whose repaint is due.
+// Asks for a repaint of the changed area only, less what is already due to be repainted.
+// (QRegion::contains(QRect) tells only whether the two overlap, so it cannot decide this.)
 void TImage::changed(const QRect& area) {
-  if (pending_.contains(area)) return;
-  pending_ += area;
-  update(area);
+  const QRegion fresh = QRegion(area).subtracted(pending_);
+  if (fresh.isEmpty()) return;
+  pending_ += fresh;
+  update(fresh);
 }
 
 void TImage::paintEvent(QPaintEvent* event) {
-  pending_ = QRegion();
+  pending_ -= event->region();
   QPainter p(this);
   if (!bitmap_) {
     p.fillRect(event->rect(), palette().window());

@@ -1,5 +1,8 @@
-// Each tick repaints all of the spring view but only the few pixels of the plots that changed.
+// Each tick repaints all of the spring view but only the few pixels of the plots that changed,
+// and what reaches the window's backing store is the pictures' pixels, step after step.
 #include <QPaintEvent>
+#include <QPixmap>
+#include <QScreen>
 
 #include "window_driver.h"
 
@@ -13,6 +16,51 @@ class PaintRecorder : public QObject {
     return false;
   }
 };
+
+// The part of an image no sibling covers (the legend's texts sit on the plots).
+QRegion uncovered(const QWidget* image) {
+  QRegion region(image->rect());
+  const QObjectList& siblings = image->parentWidget()->children();
+  for (qsizetype i = siblings.indexOf(image) + 1; i < siblings.size(); ++i)
+    if (const auto* w = qobject_cast<const QWidget*>(siblings[i]); w && w->isVisible())
+      region -= w->geometry().translated(-image->pos());
+  return region;
+}
+
+// The first pixel where what the window shows differs from the picture, or an empty string.
+QString first_difference(TForm1& f, TImage* image) {
+  const QRegion seen = uncovered(image);
+  const QPoint at = image->mapTo(&f, QPoint(0, 0));
+  const TBitmap& picture = image->picture();
+  const QImage shown =
+      f.screen()->grabWindow(f.winId(), at.x(), at.y(), picture.Width(), picture.Height()).toImage().convertToFormat(
+          QImage::Format_RGB32);
+  if (shown.size() != QSize(picture.Width(), picture.Height())) return QStringLiteral("nothing shown");
+  for (int y = 0; y < picture.Height(); ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(shown.constScanLine(y));
+    for (int x = 0; x < picture.Width(); ++x)
+      if ((row[x] ^ picture.Pixel(x, y)) & 0xFFFFFFu && seen.contains(QPoint(x, y)))
+        return QString("(%1, %2) shows %3, picture holds %4")
+            .arg(x)
+            .arg(y)
+            .arg(row[x] & 0xFFFFFFu, 6, 16, QChar(u'0'))
+            .arg(picture.Pixel(x, y) & 0xFFFFFFu, 6, 16, QChar(u'0'));
+  }
+  return {};
+}
+
+// Lets the paints that were asked for reach the backing store, then tells what still differs.
+QString difference_after_paint(TForm1& f, TImage* image) {
+  QString diff;
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    diff = first_difference(f, image);
+    if (diff.isEmpty()) break;
+    QTest::qWait(5);
+  }
+  return diff;
+}
 
 class RepaintTest : public QObject {
   Q_OBJECT
@@ -50,6 +98,38 @@ class RepaintTest : public QObject {
           QVERIFY2(plots.painted.contains(QPoint(x, y)), qPrintable(QString("%1,%2").arg(x).arg(y)));
         }
     QVERIFY(changed > 10);
+  }
+
+  // Changed areas overlap the ones still waiting for their paint in every way a run makes them:
+  // slow and fast swings, small and full amplitudes.
+  void windowShowsThePicturesThroughWholeRuns_data() {
+    QTest::addColumn<int>("masa");
+    QTest::addColumn<int>("kspr");
+    QTest::addColumn<int>("amp");
+    QTest::newRow("lightest, softest, full swing") << 10 << 10 << 100;
+    QTest::newRow("heaviest, stiffest, full swing") << 25 << 30 << 100;
+    QTest::newRow("middle, a third") << 17 << 21 << 33;
+    QTest::newRow("light, stiff, smallest swing") << 10 << 30 << 1;
+  }
+  void windowShowsThePicturesThroughWholeRuns() {
+    QFETCH(int, masa);
+    QFETCH(int, kspr);
+    QFETCH(int, amp);
+    TForm1 f;
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.masa1->SetPosition(masa);
+    f.kspr1->SetPosition(kspr);
+    f.amp1->SetPosition(amp);
+    f.Start1->trigger();
+    f.Pauza1->trigger();  // every step comes from the test, each followed by its paint
+    for (int step = 0; f.amp1->Position() != 0; ++step) {
+      QVERIFY2(step < 200, "the run did not end");
+      f.Timer1Timer(&f);
+      for (const auto& [image, name] : {std::pair{f.wykres1, "wykres1"}, std::pair{f.wykres2, "wykres2"}}) {
+        const QString diff = difference_after_paint(f, image);
+        QVERIFY2(diff.isEmpty(), qPrintable(QString("%1 after step %2: %3").arg(name).arg(step).arg(diff)));
+      }
+    }
   }
 };
 
