@@ -3,6 +3,7 @@
 #include <QStyleFactory>
 
 #include "main_window/Unit1.h"
+#include "platform/keyboard_activation.h"
 #include "platform/system_settings.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   // Lets the desktop match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Sprezolin"));
   load_system_settings(app);
+  activate_windows_on_keyboard_input(app);
   TForm1 window;
   // 0 when the window is closed; "Koniec" leaves the loop with 1.
   return QApplication::exec();
