@@ -30,16 +30,15 @@ def main(build, version):
 
         def validators():
             r = run("desktop-file-validate", desktop_path)
-            # Education and Science are both main categories, which the validator only hints at.
-            problems = [line for line in r.stdout.splitlines() if ": hint: " not in line]
-            check(r.returncode == 0 and not problems, r.stdout + r.stderr)
+            # Hints count too: two main categories, for one, would show the program in two menus.
+            check(r.returncode == 0 and not r.stdout.strip() and not r.stderr.strip(), r.stdout + r.stderr)
             for command in (("validate", metainfo_path), ("validate-tree", root)):
                 r = run("appstreamcli", command[0], "--no-net", "--strict", command[1])
                 check(r.returncode == 0, f"appstreamcli {command[0]}:\n{r.stdout}{r.stderr}")
 
         def desktop_entry_fields():
             entry = desktop_entry(desktop_path)
-            check(entry["Categories"] == "Education;Science;Physics;", entry["Categories"])
+            check(entry["Categories"] == "Education;Physics;", entry["Categories"])
             for key in ("Name", "Comment", "GenericName"):
                 check(entry.get(key) and entry.get(f"{key}[pl]"), f"{key} and {key}[pl] are both needed")
             check(entry["Comment"] != entry["Comment[pl]"], "the Polish comment is the English one")
