@@ -31,7 +31,8 @@ def cpu_seconds(pid):
 class Xvfb:
     def __enter__(self):
         self.display = f":{free_display()}"
-        self.proc = subprocess.Popen(["Xvfb", self.display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        # -noreset: a program connecting while the server resets after the probe would be refused.
+        self.proc = subprocess.Popen(["Xvfb", self.display, "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"],
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.env = {k: v for k, v in os.environ.items() if not k.startswith("QT_")}
         self.env["DISPLAY"] = self.display

@@ -71,7 +71,9 @@ class Session:
                 raise RuntimeError(f"{tool} is missing")
         n = free_display()
         self.display = f":{n}"
-        self.xvfb = subprocess.Popen(["Xvfb", self.display, "-screen", "0", self.screen, "-nolisten", "tcp"],
+        # -noreset: otherwise the server resets when the readiness probe disconnects, and a program
+        # that connects during the reset is refused.
+        self.xvfb = subprocess.Popen(["Xvfb", self.display, "-screen", "0", self.screen, "-nolisten", "tcp", "-noreset"],
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.runtime = tempfile.mkdtemp(prefix="sprezolin-e2e-")
         os.chmod(self.runtime, 0o700)
