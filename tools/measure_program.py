@@ -88,9 +88,11 @@ def main():
     probe = str(build / "bench" / "sprezolin_startup_probe")
     minimal = str(build / "bench" / "minimal_window_probe")
 
+    ours, base = [], []
     with Xvfb() as x:
-        ours = [start_up(probe, x.env) for _ in range(runs)]
-        base = [start_up(minimal, x.env) for _ in range(runs)]
+        for _ in range(runs):  # taken in turns, so that a busier moment weighs on both
+            ours.append(start_up(probe, x.env))
+            base.append(start_up(minimal, x.env))
     cpu = [run_cpu(program) for _ in range(runs)]
     cpu_base = [idle_cpu(minimal) for _ in range(runs)]
 

@@ -5,6 +5,7 @@
 #include "first_paint.h"
 #include "main_window/Unit1.h"
 #include "platform/image_control.h"
+#include "platform/keyboard_activation.h"
 #include "platform/system_settings.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   QApplication app(qt_argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   load_system_settings(app);
+  activate_windows_on_keyboard_input(app);
   TForm1 window;
   QuitAfterFirstPaint probe(window.wykres1);
   return QApplication::exec();
