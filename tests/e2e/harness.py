@@ -143,10 +143,13 @@ class Session:
         x, y, _, h = self.geometry(window or self.main)
         return x, y + h - client_height
 
+    def focus(self, window=None):
+        """Gives the window the X focus, as a click would (no window manager to ask)."""
+        self.run("xdotool", "windowfocus", "--sync", window or self.main, check=False)
+
     def key(self, *keys, window=None):
         """Real key presses to the window that has the focus (Qt ignores synthetic per-window keys)."""
-        w = window or self.main
-        self.run("xdotool", "windowfocus", "--sync", w, check=False)
+        self.focus(window)
         for k in keys:
             self.run("xdotool", "key", "--delay", "30", k)
             time.sleep(0.08)

@@ -22,10 +22,6 @@ OTHER_WINDOWS = ["Error", "Opis programu", "O programie"]
 SEEDS = [1, 2, 3]
 
 
-def focus_main(s):
-    s.run("xdotool", "windowfocus", "--sync", s.main, check=False)
-
-
 def close_others(s):
     for title in OTHER_WINDOWS:
         w = s.find(title)
@@ -45,18 +41,18 @@ def koniec_by_shortcut(s, after):
 
 def keyboard_on_blocked_window(program):
     with Session(program) as s:
-        focus_main(s)
+        s.focus()
         s.run("xdotool", "key", "alt+s")
         s.wait_window("Error")
-        focus_main(s)
+        s.focus()
         s.run("xdotool", "key", "Return")
         s.wait_gone("Error")
         koniec_by_shortcut(s, "the box was answered")
     with Session(program) as s:
-        focus_main(s)
+        s.focus()
         s.run("xdotool", "key", "alt+m", "o")
         s.wait_window("Opis programu")
-        focus_main(s)
+        s.focus()
         close_others(s)
         koniec_by_shortcut(s, "the closed description")
 
@@ -66,7 +62,7 @@ def storm(s, keys, sent):
     for i, (key, pause) in enumerate(keys):
         if i % 25 == 0:
             # The keyboard first, while a box may still be open; then the box goes.
-            focus_main(s)
+            s.focus()
             close_others(s)
         sent.append(key)
         s.run("xdotool", "key", "--delay", "0", key)
@@ -80,7 +76,7 @@ def storm(s, keys, sent):
 
 
 def shortcuts_work(s, sent):
-    focus_main(s)
+    s.focus()
     close_others(s)
     s.key("Escape", "Escape")
     s.key("alt+m")
