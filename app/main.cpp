@@ -3,8 +3,8 @@
 #include <QStyleFactory>
 
 #include "main_window/Unit1.h"
-#include "platform/keyboard_activation.h"
-#include "platform/system_settings.h"
+#include "platform/qt/keyboard_activation.h"
+#include "platform/qt/system_settings.h"
 
 int main(int argc, char** argv) {
   // The program takes no command line: Qt sees only the program's name.

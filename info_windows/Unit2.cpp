@@ -9,7 +9,7 @@
 #include "platform/bevel.h"
 #include "platform/image_control.h"
 #include "platform/memo.h"
-#include "platform/qt_color.h"
+#include "platform/qt/qt_color.h"
 
 Tform2* form2 = nullptr;
 

@@ -12,7 +12,7 @@
 #include "info_windows/side_picture.h"
 #include "platform/image_control.h"
 #include "platform/jpeg_image.h"
-#include "platform/qt_color.h"
+#include "platform/qt/qt_color.h"
 
 namespace {
 

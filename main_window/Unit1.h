@@ -1,17 +1,17 @@
 #pragma once
 // The main window: sliders for mass, spring constant and amplitude, the spring view, the time
 // plots with their legend, the menu and the run timer.
-#include <QMainWindow>
-#include <QString>
+#include <string>
 
 #include "drawing/time_plots.h"
+#include "platform/form.h"
 
-class QAction;
-class QLabel;
-class QMenu;
-class QMenuBar;
 class TImage;
+class TLabel;
+class TMainMenu;
+class TMenuItem;
 class TScrollBar;
+class TSubMenu;
 class TTimer;
 
 // The oscillator's state and the plots' state, alive for the whole process.
@@ -23,61 +23,58 @@ extern double kspr;        // N/m
 extern double omega0;      // rad/s
 extern double wychylenie;  // current displacement
 extern PlotState plot;
-extern QString DecimalSeparator;
+extern std::string DecimalSeparator;
 }  // namespace Unit1
 
-class TForm1 : public QMainWindow {
+class TForm1 : public TForm {
  public:
   TForm1();
   ~TForm1() override;
 
-  QMenuBar* MainMenu1;
-  QAction* Start1;
-  QAction* Koniec1;
+  TMainMenu* MainMenu1;
+  TMenuItem* Start1;
+  TMenuItem* Koniec1;
   TTimer* Timer1;
-  QAction* Pauza1;
-  QAction* Kontynuacja1;
+  TMenuItem* Pauza1;
+  TMenuItem* Kontynuacja1;
   TScrollBar* masa1;
   TScrollBar* amp1;
-  QLabel* Label1;
-  QLabel* label2;
-  QLabel* Label3;
-  QLabel* Label8;
+  TLabel* Label1;
+  TLabel* label2;
+  TLabel* Label3;
+  TLabel* Label8;
   TScrollBar* kspr1;
-  QLabel* Label4;
-  QLabel* Label5;
-  QLabel* Label6;
-  QLabel* Label7;
+  TLabel* Label4;
+  TLabel* Label5;
+  TLabel* Label6;
+  TLabel* Label7;
   TImage* wykres1;
   TImage* wykres2;
-  QMenu* Pomoc1;
-  QAction* Opisprogramu1;
-  QAction* Oprogramie1;
-  QLabel* StaticText1;
-  QLabel* StaticText2;
-  QLabel* StaticText3;
-  QLabel* StaticText4;
-  QLabel* StaticText5;
-  QLabel* StaticText6;
+  TSubMenu* Pomoc1;
+  TMenuItem* Opisprogramu1;
+  TMenuItem* Oprogramie1;
+  TLabel* StaticText1;
+  TLabel* StaticText2;
+  TLabel* StaticText3;
+  TLabel* StaticText4;
+  TLabel* StaticText5;
+  TLabel* StaticText6;
 
   void rys_1();
-  void Koniec1Click(QObject* Sender);
-  void Start1Click(QObject* Sender);
-  void Timer1Timer(QObject* Sender);
-  void Pauza1Click(QObject* Sender);
-  void Kontynuacja1Click(QObject* Sender);
+  void Koniec1Click(TObject* Sender);
+  void Start1Click(TObject* Sender);
+  void Timer1Timer(TObject* Sender);
+  void Pauza1Click(TObject* Sender);
+  void Kontynuacja1Click(TObject* Sender);
   void rys_tlo();
   void rys_2(double wychylenie, double omega0);
-  void FormCreate(QObject* Sender);
+  void FormCreate(TObject* Sender);
   void koniec();
-  void amp1Change(QObject* Sender);
-  void masa1Change(QObject* Sender);
-  void kspr1Change(QObject* Sender);
-  void Opisprogramu1Click(QObject* Sender);
-  void Oprogramie1Click(QObject* Sender);
-
- protected:
-  void changeEvent(QEvent* event) override;
+  void amp1Change(TObject* Sender);
+  void masa1Change(TObject* Sender);
+  void kspr1Change(TObject* Sender);
+  void Opisprogramu1Click(TObject* Sender);
+  void Oprogramie1Click(TObject* Sender);
 
  private:
   void build_layout();

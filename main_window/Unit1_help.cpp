@@ -3,14 +3,14 @@
 #include "info_windows/Unit3.h"
 #include "main_window/Unit1.h"
 
-void TForm1::Opisprogramu1Click(QObject*) {
+void TForm1::Opisprogramu1Click(TObject*) {
   form3 = new Tform3(this);
   form3->exec();
   delete form3;
   form3 = nullptr;
 }
 
-void TForm1::Oprogramie1Click(QObject*) {
+void TForm1::Oprogramie1Click(TObject*) {
   form2 = new Tform2(this);
   form2->exec();
   delete form2;

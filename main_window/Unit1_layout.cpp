@@ -1,24 +1,18 @@
 // The main window's controls as a table: positions in client pixels at 96 dpi, captions,
 // colours. The legend's static texts come after wykres2 so that they lie over its top rows.
-#include <QAction>
-#include <QFont>
-#include <QIcon>
-#include <QLabel>
-#include <QLayout>
-#include <QMenu>
-#include <QMenuBar>
+#include <string>
 
 #include "main_window/Unit1.h"
-#include "platform/access_keys.h"
 #include "platform/image_control.h"
-#include "platform/qt_color.h"
+#include "platform/label.h"
+#include "platform/menu.h"
 #include "platform/scroll_bar.h"
 #include "platform/timer.h"
 
 namespace {
 
 struct TextControl {
-  QLabel* TForm1::*control;
+  TLabel* TForm1::*control;
   int left, top, width, height;
   const char* caption;
   TColor colour;
@@ -42,53 +36,40 @@ constexpr TextControl kTexts[] = {
     {&TForm1::StaticText6, 554, 104, 55, 19, "całkowita", clFuchsia, true},
 };
 
-QFont arial(int pixels) {
-  QFont f(QStringLiteral("Arial"));
-  f.setPixelSize(pixels);
-  return f;
-}
+constexpr TFontSpec kLabelFont{"Arial", 12, 0};
 
 }  // namespace
 
 // Names in Polish for screen readers: the sliders say their value as the labels show it, without
 // the brackets; the images say what they show.
 void TForm1::describe_for_screen_readers() {
-  const auto spoken = [](const QLabel* const* label) {
-    return [label] { return (*label)->text().remove(u'[').remove(u']'); };
+  const auto spoken = [](TLabel* const* label) {
+    return [label] {
+      std::string text = (*label)->Caption();
+      std::erase(text, '[');
+      std::erase(text, ']');
+      return text;
+    };
   };
-  masa1->setAccessibleName(QStringLiteral("Masa"));
+  masa1->SetAccessibleName("Masa");
   masa1->AccessibleValue = spoken(&Label5);
-  kspr1->setAccessibleName(QString::fromUtf8("Współczynnik sprężystości"));
+  kspr1->SetAccessibleName("Współczynnik sprężystości");
   kspr1->AccessibleValue = spoken(&Label7);
-  amp1->setAccessibleName(QStringLiteral("Amplituda"));
+  amp1->SetAccessibleName("Amplituda");
   amp1->AccessibleValue = spoken(&Label8);
-  wykres1->setAccessibleName(QString::fromUtf8("Sprężyna z kulką"));
-  wykres1->setAccessibleDescription(
-      QString::fromUtf8("Sprężyna zawieszona pod sufitem, na jej końcu kulka; znaczniki y0 pokazują położenie "
-                        "równowagi, wokół którego kulka drga."));
-  wykres2->setAccessibleName(QStringLiteral("Wykresy"));
-  wykres2->setAccessibleDescription(
-      QString::fromUtf8("U góry energia kinetyczna, potencjalna i całkowita, u dołu wychylenie i prędkość, "
-                        "w funkcji czasu od 0 do 10 sekund."));
+  wykres1->SetAccessibleName("Sprężyna z kulką");
+  wykres1->SetAccessibleDescription(
+      "Sprężyna zawieszona pod sufitem, na jej końcu kulka; znaczniki y0 pokazują położenie "
+      "równowagi, wokół którego kulka drga.");
+  wykres2->SetAccessibleName("Wykresy");
+  wykres2->SetAccessibleDescription(
+      "U góry energia kinetyczna, potencjalna i całkowita, u dołu wychylenie i prędkość, "
+      "w funkcji czasu od 0 do 10 sekund.");
 }
 
 void TForm1::build_layout() {
-  setWindowTitle(QStringLiteral("Sprezolin"));
-  QIcon icon;
-  for (const int size : {16, 32, 48}) icon.addFile(QStringLiteral(":/sprezolin-%1.png").arg(size), QSize(size, size));
-  setWindowIcon(icon);
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-
-  auto* client = new QWidget(this);
-  client->setFixedSize(632, 434);
-  client->setFont(arial(15));
-  QPalette face = client->palette();
-  face.setColor(QPalette::Window, to_qcolor(clBtnFace));
-  face.setColor(QPalette::WindowText, to_qcolor(clWindowText));
-  client->setPalette(face);
-  client->setAutoFillBackground(true);
-  setCentralWidget(client);
+  SetIcon("sprezolin");
+  native::Widget* client = Client();
 
   masa1 = new TScrollBar(client, 48, 40, 121, 14, 10, 25, 10);
   kspr1 = new TScrollBar(client, 200, 40, 121, 14, 10, 30, 10);
@@ -97,38 +78,26 @@ void TForm1::build_layout() {
   wykres2 = new TImage(client, 216, 104, 400, 300);
   describe_for_screen_readers();
 
-  for (const TextControl& t : kTexts) {
-    auto* label = new QLabel(QString::fromUtf8(t.caption), client);
-    label->setFont(arial(12));
-    // Labels size themselves to their caption (the table holds the sizes the captions had when the
-    // layout was made); the legend's static texts keep their boxes, which hide the plot beneath.
-    const int width = t.static_text ? t.width : label->fontMetrics().horizontalAdvance(label->text());
-    label->setGeometry(t.left, t.top, width, t.height);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, to_qcolor(t.colour));
-    label->setPalette(p);
-    label->setAutoFillBackground(t.static_text);
-    this->*t.control = label;
-  }
+  // Labels size themselves to their caption (the table holds the sizes the captions had when the
+  // layout was made); the legend's static texts keep their boxes, which hide the plot beneath.
+  for (const TextControl& t : kTexts)
+    this->*t.control = new TLabel(client, t.left, t.top, t.height, t.caption,
+                                  {kLabelFont, t.colour, t.static_text, t.static_text ? t.width : 0});
 
-  MainMenu1 = menuBar();
-  Start1 = MainMenu1->addAction(QStringLiteral("Start"));
-  Pauza1 = MainMenu1->addAction(QStringLiteral("Pauza"));
-  Kontynuacja1 = MainMenu1->addAction(QStringLiteral("Kontynuacja"));
-  Koniec1 = MainMenu1->addAction(QStringLiteral("Koniec"));
-  Pomoc1 = MainMenu1->addMenu(QStringLiteral("Pomoc"));
-  Opisprogramu1 = Pomoc1->addAction(QStringLiteral("Opis programu"));
-  Oprogramie1 = Pomoc1->addAction(QStringLiteral("O programie"));
-  assign_access_keys(MainMenu1->actions());
-  assign_access_keys(Pomoc1->actions());
+  MainMenu1 = new TMainMenu(*this);
+  Start1 = new TMenuItem(*MainMenu1, "Start");
+  Pauza1 = new TMenuItem(*MainMenu1, "Pauza");
+  Kontynuacja1 = new TMenuItem(*MainMenu1, "Kontynuacja");
+  Koniec1 = new TMenuItem(*MainMenu1, "Koniec");
+  Pomoc1 = new TSubMenu(*MainMenu1, "Pomoc");
+  Opisprogramu1 = new TMenuItem(*Pomoc1, "Opis programu");
+  Oprogramie1 = new TMenuItem(*Pomoc1, "O programie");
+  MainMenu1->AssignAccessKeys();
+  Pomoc1->AssignAccessKeys();
 
   Timer1 = new TTimer(this, 30);
 
   // Focus order differs from the order on screen: mass, amplitude, spring constant.
-  setTabOrder(masa1, amp1);
-  setTabOrder(amp1, kspr1);
-  masa1->setFocus();
-
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  SetTabOrder({masa1, amp1, kspr1});
+  masa1->SetFocus();
 }

@@ -1,8 +1,10 @@
 // The sliders keep the parameters, Start/Pauza/Kontynuacja and the timer run the simulation.
-#include <QAction>
-#include <QLabel>
+#include <cmath>
+#include <string>
 
 #include "main_window/Unit1.h"
+#include "platform/label.h"
+#include "platform/menu.h"
 #include "platform/message_box.h"
 #include "platform/scroll_bar.h"
 #include "platform/timer.h"
@@ -11,55 +13,55 @@ using namespace Unit1;
 
 namespace {
 
-// Labels grow and shrink with their text, their left edge fixed.
-void set_caption(QLabel* label, const QString& text) {
-  label->setText(text);
-  label->resize(label->fontMetrics().horizontalAdvance(text), label->height());
-}
-
-QString fixed(double value, int decimals) {
-  return QString::number(value, 'f', decimals).replace(u'.', DecimalSeparator);
+// The values are whole thousandths or hundredths, so scaling and rounding gives their digits
+// exactly, in the same way on every platform and whatever the C library's locale.
+std::string fixed(double value, int decimals) {
+  const long scale = std::lround(std::pow(10.0, decimals));
+  const long units = std::lround(value * static_cast<double>(scale));
+  std::string fraction = std::to_string(units % scale);
+  fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
+  return std::to_string(units / scale) + DecimalSeparator + fraction;
 }
 
 }  // namespace
 
-void TForm1::masa1Change(QObject*) {
+void TForm1::masa1Change(TObject*) {
   masa = masa1->Position() / 1000.0;
-  set_caption(Label5, fixed(masa, 3) + QStringLiteral(" [kg]"));
+  Label5->SetCaption(fixed(masa, 3) + " [kg]");
   czas = 0;
   rys_1();
 }
 
 // The spring constant lets the time run on, so a running trace bends to the new frequency.
-void TForm1::kspr1Change(QObject*) {
+void TForm1::kspr1Change(TObject*) {
   kspr = kspr1->Position() / 100.0;
-  set_caption(Label7, fixed(kspr, 2) + QStringLiteral(" [N/m]"));
+  Label7->SetCaption(fixed(kspr, 2) + " [N/m]");
   rys_1();
 }
 
-void TForm1::amp1Change(QObject*) {
+void TForm1::amp1Change(TObject*) {
   amp = amp1->Position() / 100.0;
-  set_caption(Label8, QString::number(amp1->Position()) + QStringLiteral(" %"));
+  Label8->SetCaption(std::to_string(amp1->Position()) + " %");
   czas = 0;
   rys_1();
 }
 
 void TForm1::set_sliders_enabled(bool enabled) {
-  Start1->setEnabled(enabled);
-  amp1->setEnabled(enabled);
-  kspr1->setEnabled(enabled);
-  masa1->setEnabled(enabled);
+  Start1->SetEnabled(enabled);
+  amp1->SetEnabled(enabled);
+  kspr1->SetEnabled(enabled);
+  masa1->SetEnabled(enabled);
 }
 
-void TForm1::Start1Click(QObject*) {
+void TForm1::Start1Click(TObject*) {
   if (amp1->Position() == 0) {
-    show_error_box(this, QStringLiteral("Error"), QStringLiteral("Wybierz amplitudę drgań różną od zera !"));
+    show_error_box(this, "Error", "Wybierz amplitudę drgań różną od zera !");
     return;
   }
   rys_tlo();
   set_sliders_enabled(false);
-  Pauza1->setEnabled(true);
-  Kontynuacja1->setEnabled(true);
+  Pauza1->SetEnabled(true);
+  Kontynuacja1->SetEnabled(true);
   amp = amp1->Position() / 100.0;
   masa = masa1->Position() / 1000.0;
   kspr = kspr1->Position() / 100.0;
@@ -67,12 +69,12 @@ void TForm1::Start1Click(QObject*) {
   Timer1->SetEnabled(true);
 }
 
-void TForm1::Pauza1Click(QObject*) { Timer1->SetEnabled(false); }
+void TForm1::Pauza1Click(TObject*) { Timer1->SetEnabled(false); }
 
-void TForm1::Kontynuacja1Click(QObject*) { Timer1->SetEnabled(true); }
+void TForm1::Kontynuacja1Click(TObject*) { Timer1->SetEnabled(true); }
 
 // Simulated time moves by 1/18 s per tick, however late the tick comes.
-void TForm1::Timer1Timer(QObject*) {
+void TForm1::Timer1Timer(TObject*) {
   rys_1();
   czas = czas + 1.0 / 18;
   if (czas > 9.95) koniec();

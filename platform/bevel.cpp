@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "platform/qt_color.h"
+#include "platform/qt/qt_color.h"
 
 TBevel::TBevel(QWidget* parent, int left, int top, int width, int height) : QWidget(parent) {
   setGeometry(left, top, width, height);

@@ -1,26 +1,30 @@
 #pragma once
 // An image control: owns a bitmap of its own size, created the first time anything is drawn on
 // it, and repaints from that bitmap only the area the last drawing changed.
-#include <QRegion>
-#include <QWidget>
 #include <memory>
+#include <string_view>
 
+#include "native_types.h"
 #include "platform/bitmap.h"
 
-class TImage : public QWidget {
+class TImage : public native::Image {
  public:
-  TImage(QWidget* parent, int left, int top, int width, int height);
+  TImage(native::Widget* parent, int left, int top, int width, int height);
+  ~TImage() override;
 
   TCanvas& Canvas() { return picture().Canvas(); }
   TBitmap& picture();
   bool has_picture() const { return bitmap_ != nullptr; }
 
+  // A screen reader takes the control for a graphic with this name and description.
+  void SetAccessibleName(std::string_view name);
+  void SetAccessibleDescription(std::string_view description);
+
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  const TBitmap* shown() const override { return bitmap_.get(); }
 
  private:
-  void changed(const QRect& area);
-
+  int width_;
+  int height_;
   std::unique_ptr<TBitmap> bitmap_;
-  QRegion pending_;  // already asked to be repainted and not painted since
 };

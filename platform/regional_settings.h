@@ -1,5 +1,5 @@
 #pragma once
-#include <QString>
+#include <string>
 
 // The user's decimal separator, or a point where the settings give none.
-QString system_decimal_separator();
+std::string system_decimal_separator();

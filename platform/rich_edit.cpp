@@ -7,7 +7,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "platform/qt_color.h"
+#include "platform/qt/qt_color.h"
 
 namespace {
 

@@ -12,18 +12,13 @@
 #include <vector>
 
 #include "platform/colors.h"
+#include "platform/font.h"
 
 // Character sets travel with a format; Qt chooses glyphs by Unicode and never reads them.
 inline constexpr std::uint8_t DEFAULT_CHARSET = 1;
 inline constexpr std::uint8_t SYMBOL_CHARSET = 2;
 inline constexpr std::uint8_t EASTEUROPE_CHARSET = 238;
 
-// A set of font styles, passed as the sum of its members.
-using TFontStyles = unsigned;
-inline constexpr TFontStyles fsBold = 1;
-inline constexpr TFontStyles fsItalic = 2;
-inline constexpr TFontStyles fsUnderline = 4;
-inline constexpr TFontStyles fsStrikeOut = 8;
 
 struct CharFormat {
   static constexpr std::size_t kMaxFace = 31;

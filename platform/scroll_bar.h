@@ -1,21 +1,29 @@
 #pragma once
 // A horizontal scroll bar used as a slider: steps of one position for arrows, Page keys and
-// trough clicks, Home and End to the ends, and focus by Tab.
-#include <QScrollBar>
-#include <QString>
+// trough clicks, Home and End to the ends, and focus by Tab. Every change of position, by the
+// user or by SetPosition, runs OnChange at once.
 #include <functional>
+#include <string>
+#include <string_view>
 
-class TScrollBar : public QScrollBar {
+#include "native_types.h"
+
+class TScrollBar : public native::ScrollBar {
  public:
-  TScrollBar(QWidget* parent, int left, int top, int width, int height, int min, int max, int position);
+  TScrollBar(native::Widget* parent, int left, int top, int width, int height, int min, int max, int position);
 
-  int Position() const { return value(); }
-  void SetPosition(int position) { setValue(position); }
+  int Position() const;
+  void SetPosition(int position);
+  int Min() const;
+  int Max() const;
 
-  // The value as a screen reader should say it, with its unit.
-  std::function<QString()> AccessibleValue;
+  bool Enabled() const;
+  void SetEnabled(bool enabled);
+  void SetFocus();
 
- protected:
-  // Up and Page Up step left, Down and Page Down right, as on the classic desktop.
-  void keyPressEvent(QKeyEvent* event) override;
+  std::function<void()> OnChange;
+
+  // What a screen reader says: the slider's name, and its value with its unit.
+  void SetAccessibleName(std::string_view name);
+  std::function<std::string()> AccessibleValue;
 };

@@ -2,19 +2,22 @@
 // A timer with an enabled flag: enabling a running timer keeps its schedule, enabling a stopped
 // one brings the first tick a full interval later. Late ticks are not made up. When the platform
 // cannot start it, an error box says so and no tick comes until it is disabled and enabled again.
-#include <QTimer>
 #include <functional>
+#include <memory>
 
-class QWidget;
+#include "native_types.h"
 
 class TTimer {
  public:
-  TTimer(QWidget* owner, int interval_ms);
+  TTimer(native::Widget* owner, int interval_ms);
+  ~TTimer();
+  TTimer(const TTimer&) = delete;
+  TTimer& operator=(const TTimer&) = delete;
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
-  int Interval() const { return timer_.interval(); }
-  bool running() const { return timer_.isActive(); }
+  int Interval() const { return interval_; }
+  bool running() const;
 
   std::function<void()> OnTimer;
 
@@ -22,7 +25,9 @@ class TTimer {
   static void fail_next_starts(int count);
 
  private:
-  QWidget* owner_;
-  QTimer timer_;
+  struct Clock;
+  native::Widget* owner_;
+  int interval_;
   bool enabled_ = false;
+  std::unique_ptr<Clock> clock_;
 };

@@ -5,8 +5,8 @@
 #include "first_paint.h"
 #include "main_window/Unit1.h"
 #include "platform/image_control.h"
-#include "platform/keyboard_activation.h"
-#include "platform/system_settings.h"
+#include "platform/qt/keyboard_activation.h"
+#include "platform/qt/system_settings.h"
 
 int main(int argc, char** argv) {
   int qt_argc = argc > 0 ? 1 : 0;

@@ -19,7 +19,7 @@
 #include "platform/image_control.h"
 #include "platform/jpeg_image.h"
 #include "platform/memo.h"
-#include "platform/qt_color.h"
+#include "platform/qt/qt_color.h"
 
 namespace {
 

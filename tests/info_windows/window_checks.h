@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPalette>
 
-#include "platform/qt_color.h"
+#include "platform/qt/qt_color.h"
 
 struct ExpectedText {
   const char* name;

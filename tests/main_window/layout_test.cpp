@@ -8,6 +8,8 @@
 
 #include "main_window/Unit1.h"
 #include "platform/image_control.h"
+#include "platform/label.h"
+#include "platform/menu.h"
 #include "platform/scroll_bar.h"
 #include "platform/timer.h"
 

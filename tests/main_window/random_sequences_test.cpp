@@ -43,7 +43,7 @@ QString mismatch(const TForm1& f, const RunModel& m) {
   if (Unit1::czas < 0 || Unit1::czas >= 10) return differ("czas range", Unit1::czas, "[0, 10)");
   if (Unit1::masa != m.masa / 1000.0 || Unit1::kspr != m.kspr / 100.0 || Unit1::amp != m.amp / 100.0)
     return "parameters differ from the sliders";
-  const QString sep = Unit1::DecimalSeparator;
+  const QString sep = QString::fromStdString(Unit1::DecimalSeparator);
   if (f.Label5->text() != m.masa_label(sep)) return differ("Label5", f.Label5->text(), m.masa_label(sep));
   if (f.Label7->text() != m.kspr_label(sep)) return differ("Label7", f.Label7->text(), m.kspr_label(sep));
   if (f.Label8->text() != m.amp_label()) return differ("Label8", f.Label8->text(), m.amp_label());

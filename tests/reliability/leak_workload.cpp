@@ -12,6 +12,7 @@
 #include "info_windows/Unit2.h"
 #include "info_windows/Unit3.h"
 #include "main_window/Unit1.h"
+#include "platform/menu.h"
 #include "platform/scroll_bar.h"
 #include "platform/timer.h"
 

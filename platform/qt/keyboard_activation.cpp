@@ -1,4 +1,4 @@
-#include "platform/keyboard_activation.h"
+#include "platform/qt/keyboard_activation.h"
 
 #include <xcb/xcb.h>
 

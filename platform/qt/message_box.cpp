@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include "platform/qt/qt_text.h"
+
 namespace {
 class ErrorBox : public QMessageBox {
  public:
@@ -23,8 +25,8 @@ class ErrorBox : public QMessageBox {
 };
 }  // namespace
 
-void show_error_box(QWidget* owner, const QString& caption, const QString& text) {
-  ErrorBox box(QMessageBox::Critical, caption, text, QMessageBox::NoButton, owner);
+void show_error_box(native::Widget* owner, std::string_view caption, std::string_view text) {
+  ErrorBox box(QMessageBox::Critical, to_qstring(caption), to_qstring(text), QMessageBox::NoButton, owner);
   QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);

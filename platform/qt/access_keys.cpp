@@ -1,4 +1,4 @@
-#include "platform/access_keys.h"
+#include "platform/qt/access_keys.h"
 
 #include <QAction>
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "platform/system_settings.h"
+#include "platform/qt/system_settings.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -1,8 +1,9 @@
-#include "platform/accessibility.h"
+#include "platform/qt/accessibility.h"
 
 #include <QAccessibleWidget>
 
 #include "platform/image_control.h"
+#include "platform/qt/qt_text.h"
 #include "platform/scroll_bar.h"
 
 namespace {
@@ -15,7 +16,7 @@ class SliderAccessible : public QAccessibleWidget, public QAccessibleValueInterf
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Value)
-      return bar()->AccessibleValue ? bar()->AccessibleValue() : QString::number(bar()->Position());
+      return bar()->AccessibleValue ? to_qstring(bar()->AccessibleValue()) : QString::number(bar()->Position());
     return QAccessibleWidget::text(t);
   }
 
