@@ -1,27 +1,26 @@
 #pragma once
 // The about window: the heading block, the terms of use and the program's web address.
-#include <QDialog>
+#include "platform/bevel.h"
+#include "platform/button.h"
+#include "platform/dialog.h"
+#include "platform/image_control.h"
+#include "platform/label.h"
+#include "platform/memo.h"
 
-class QLabel;
-class QPushButton;
-class TBevel;
-class TImage;
-class TMemo;
-
-class Tform2 : public QDialog {
+class Tform2 : public TDialog {
  public:
-  explicit Tform2(QWidget* owner);
+  explicit Tform2(native::Widget* owner);
 
-  QPushButton* OKButton;
+  TButton* OKButton;
   TImage* Image1;
-  QLabel* StaticText6;
+  TLabel* StaticText6;
   TMemo* Memo1;
-  QLabel* StaticText8;
-  QLabel* Label1;
+  TLabel* StaticText8;
+  TLabel* Label1;
   TBevel* Bevel1;
-  QLabel* Label2;
-  QLabel* Label3;
-  QLabel* Label4;
+  TLabel* Label2;
+  TLabel* Label3;
+  TLabel* Label4;
 };
 
 extern Tform2* form2;

@@ -1,15 +1,8 @@
 // The description window's layout and the four operations its text is built with.
 #include "info_windows/Unit3.h"
 
-#include <QLabel>
-#include <QPushButton>
-#include <QScrollBar>
-#include <QTimer>
-
 #include "info_windows/info_parts.h"
 #include "info_windows/text_position.h"
-#include "platform/bevel.h"
-#include "platform/image_control.h"
 
 Tform3* form3 = nullptr;
 
@@ -18,31 +11,25 @@ namespace {
 const CharFormat kBoxFont{"Times New Roman", EASTEUROPE_CHARSET, 200, 0, true, 0, 0};
 }  // namespace
 
-Tform3::Tform3(QWidget* owner) : QDialog(owner) {
-  setup_info_window(this, QStringLiteral("Opis programu"), 432, 329, font_px("MS Sans Serif", 11));
-
+Tform3::Tform3(native::Widget* owner) : TDialog(owner, "Opis programu", 432, 329, {"MS Sans Serif", 11, 0}) {
   OKButton = make_ok_button(this, 351, 296, 75, 25);
-  RichEdit1 = new TRichEdit(this, 64, 104, 361, 185, kBoxFont);
+  RichEdit1 = new TRichEdit(Client(), 64, 104, 361, 185, kBoxFont);
   Image2 = make_side_picture(this, 0, 0, 57, 329);
   StaticText8 = make_text(this, 328, 80, 18, kFreewareMark);
   StaticText1 = make_text(this, 88, 72, 28, kTitle);
-  Bevel1 = new TBevel(this, 72, 57, 321, 7);
+  Bevel1 = new TBevel(Client(), 72, 57, 321, 7);
   Label3 = make_text(this, 72, 0, 37, kFamilyHeading);
   Label4 = make_text(this, 72, 40, 13, kSubtitle);
   Label1 = make_text(this, 64, 304, 14, kCreditLine);
 
-  RichEdit1->load_lines({QString()});
-  setTabOrder(OKButton, RichEdit1);
-  OKButton->setFocus();
+  RichEdit1->load_lines({""});
+  SetTabOrder({OKButton, RichEdit1});
+  OKButton->SetFocus();
+  // The reader starts at the beginning of the text; the caret stays where the builder left it,
+  // at the end.
+  OnShow = [this] { RichEdit1->ScrollToStart(); };
 
   FormCreate(this);
-}
-
-// The reader starts at the beginning of the text; the caret stays where the builder left it, at
-// the end. Qt brings the caret into view as the box is first shown, so the view moves back after.
-void Tform3::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  QTimer::singleShot(0, RichEdit1, [box = RichEdit1] { box->verticalScrollBar()->setValue(0); });
 }
 
 void Tform3::indeks(int position) {
@@ -61,4 +48,4 @@ void Tform3::czcionka(std::uint8_t charset, const std::string& face, int size) {
   RichEdit1->set_base_font_size(size);
 }
 
-void Tform3::pisz(const QString& text) { RichEdit1->insert_text(text); }
+void Tform3::pisz(std::string_view text) { RichEdit1->insert_text(text); }

@@ -1,43 +1,39 @@
 #pragma once
 // The description window: the physics and the use of the program as formatted text.
-#include <QDialog>
-#include <QString>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "platform/bevel.h"
+#include "platform/button.h"
 #include "platform/colors.h"
+#include "platform/dialog.h"
+#include "platform/image_control.h"
+#include "platform/label.h"
 #include "platform/rich_edit.h"
 
-class QLabel;
-class QPushButton;
-class TBevel;
-class TImage;
-
-class Tform3 : public QDialog {
+class Tform3 : public TDialog {
  public:
-  explicit Tform3(QWidget* owner);
+  explicit Tform3(native::Widget* owner);
 
-  QPushButton* OKButton;
+  TButton* OKButton;
   TRichEdit* RichEdit1;
   TImage* Image2;
-  QLabel* StaticText8;
-  QLabel* StaticText1;
+  TLabel* StaticText8;
+  TLabel* StaticText1;
   TBevel* Bevel1;
-  QLabel* Label3;
-  QLabel* Label4;
-  QLabel* Label1;
+  TLabel* Label3;
+  TLabel* Label4;
+  TLabel* Label1;
 
   // Builds the document in RichEdit1, once, while the window is created.
-  void FormCreate(QObject* Sender);
-
- protected:
-  void showEvent(QShowEvent* event) override;
+  void FormCreate(TObject* Sender);
 
  private:
   void indeks(int position);
   void kolor(TColor colour, TFontStyles style);
   void czcionka(std::uint8_t charset, const std::string& face, int size);
-  void pisz(const QString& text);
+  void pisz(std::string_view text);
 };
 
 extern Tform3* form3;

@@ -127,7 +127,7 @@ bool same_face(const RunFormat& a, const RunFormat& b) { return std::strcmp(a.fa
 
 }  // namespace
 
-void Tform3::FormCreate(QObject*) {
+void Tform3::FormCreate(TObject*) {
   czcionka(EASTEUROPE_CHARSET, kRegular.face, 10);
   kolor(kRegular.colour, kRegular.style);
   const RunFormat* previous = &kRegular;
@@ -142,9 +142,9 @@ void Tform3::FormCreate(QObject*) {
     }
     if (run.position != normal) indeks(run.position);
     if (run.step == Step::add_line) {
-      RichEdit1->add_line(QString::fromUtf8(run.text));
+      RichEdit1->add_line(run.text);
     } else {
-      pisz(QString::fromUtf8(run.text));
+      pisz(run.text);
     }
     if (run.position != normal) indeks(normal);
     previous = &format;

@@ -7,9 +7,7 @@
 
 #include "native_types.h"
 #include "platform/font.h"
-
-// What handlers receive as their sender.
-using TObject = native::Object;
+#include "platform/object.h"
 
 class TForm : public native::MainWindow {
  public:

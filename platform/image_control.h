@@ -15,6 +15,8 @@ class TImage : public native::Image {
   TCanvas& Canvas() { return picture().Canvas(); }
   TBitmap& picture();
   bool has_picture() const { return bitmap_ != nullptr; }
+  // Shows the whole picture again, after its pixels were written directly.
+  void Invalidate();
 
   // A screen reader takes the control for a graphic with this name and description.
   void SetAccessibleName(std::string_view name);

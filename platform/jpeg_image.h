@@ -1,9 +1,7 @@
 #pragma once
-// JPEG pictures decoded from memory with libjpeg, and shown in an image control.
+// JPEG pictures shown in an image control.
 #include <cstdint>
 #include <span>
-
-#include "platform/jpeg_decode.h"
 
 class TImage;
 

@@ -1,14 +1,15 @@
 #pragma once
-// A read-only multi-line text box: stored lines, each shown on a line of its own and wrapped
-// at the box's width, no scroll bars. Its text can be selected and copied, not changed.
-#include <QPlainTextEdit>
-#include <QStringList>
+// A read-only multi-line text box with a sunken border: stored lines, each shown on a line of
+// its own and wrapped at the box's width, no scroll bars. Its text can be selected and copied,
+// not changed. Enter stays in the box, so that it does not reach the window's default button.
+#include <initializer_list>
 
-class TMemo : public QPlainTextEdit {
+#include "native_types.h"
+#include "platform/colors.h"
+#include "platform/font.h"
+
+class TMemo : public native::Memo {
  public:
-  TMemo(QWidget* parent, int left, int top, int width, int height, const QStringList& lines);
-
- protected:
-  // Enter stays in the box, so that it does not reach the window's default button.
-  void keyPressEvent(QKeyEvent* event) override;
+  TMemo(native::Widget* parent, int left, int top, int width, int height, std::initializer_list<const char*> lines,
+        const TFontSpec& font, TColor background);
 };

@@ -2,19 +2,19 @@
 // A read-only rich-text box in the manner of the classic rich-edit control: a base font, an
 // insertion format that text inserted at the caret takes, and a line list that lines can be
 // added to. Each character keeps its whole format as our own record (sizes in twips), so what
-// was written reads back exactly; Qt draws it from a QTextCharFormat made from that record.
-#include <QStringList>
-#include <QTextCharFormat>
-#include <QTextEdit>
+// was written reads back exactly. Texts are UTF-8. The text can be selected and copied, not
+// changed; Enter stays in the box. Its view can scroll vertically; words wrap at its width.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/colors.h"
 #include "platform/font.h"
+#include "native_types.h"
 
-// Character sets travel with a format; Qt chooses glyphs by Unicode and never reads them.
+// Character sets travel with a format; the text is drawn by Unicode and never reads them.
 inline constexpr std::uint8_t DEFAULT_CHARSET = 1;
 inline constexpr std::uint8_t SYMBOL_CHARSET = 2;
 inline constexpr std::uint8_t EASTEUROPE_CHARSET = 238;
@@ -34,21 +34,18 @@ struct CharFormat {
   friend bool operator==(const CharFormat&, const CharFormat&) = default;
 };
 
-// What Qt draws for a format; the record itself rides along in user properties.
-QTextCharFormat to_qt_format(const CharFormat& format);
-
 struct TextRun {
-  QString text;
+  std::string text;
   CharFormat format;
   friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 // A paragraph as maximal runs of one format; an empty paragraph has none.
 using Paragraph = std::vector<TextRun>;
 
-class TRichEdit : public QTextEdit {
+class TRichEdit : public native::RichEdit {
  public:
   // Starts empty, with the base font as the insertion format.
-  TRichEdit(QWidget* parent, int left, int top, int width, int height, const CharFormat& base_font);
+  TRichEdit(native::Widget* parent, int left, int top, int width, int height, const CharFormat& base_font);
 
   const CharFormat& base_font() const { return base_; }
   void set_base_font_size(int points);
@@ -64,23 +61,22 @@ class TRichEdit : public QTextEdit {
 
   // Inserts at the caret in the insertion format and leaves the caret after the text; the
   // insertion format stays as it was.
-  void insert_text(const QString& text);
+  void insert_text(std::string_view text);
 
   // Adds a line to the line list. When the last line is empty, the text and a paragraph break
   // go in at its start; otherwise a paragraph break and the text go in at the end. The caret
   // ends after them.
-  void add_line(const QString& text);
+  void add_line(std::string_view text);
 
   // Empties the box, resets the insertion format to the base font and adds each line.
-  void load_lines(const QStringList& lines);
+  void load_lines(const std::vector<std::string>& lines);
 
   void collapse_selection();
 
-  std::vector<Paragraph> paragraphs() const;
+  // Brings the view back to the beginning of the text, the caret staying where it is.
+  void ScrollToStart();
 
- protected:
-  // Enter stays in the box, so that it does not reach the window's default button.
-  void keyPressEvent(QKeyEvent* event) override;
+  std::vector<Paragraph> paragraphs() const;
 
  private:
   CharFormat base_;

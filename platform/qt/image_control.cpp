@@ -20,6 +20,8 @@ TBitmap& TImage::picture() {
   return *bitmap_;
 }
 
+void TImage::Invalidate() { update(); }
+
 void TImage::SetAccessibleName(std::string_view name) { setAccessibleName(to_qstring(name)); }
 
 void TImage::SetAccessibleDescription(std::string_view description) {

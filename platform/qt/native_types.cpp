@@ -7,8 +7,35 @@
 #include <QPainter>
 
 #include "platform/bitmap.h"
+#include "platform/qt/qt_color.h"
 
 namespace native {
+
+namespace {
+bool is_enter(const QKeyEvent* event) { return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter; }
+}  // namespace
+
+void Memo::keyPressEvent(QKeyEvent* event) {
+  if (is_enter(event)) {
+    event->accept();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);
+}
+
+void RichEdit::keyPressEvent(QKeyEvent* event) {
+  if (is_enter(event)) {
+    event->accept();
+    return;
+  }
+  QTextEdit::keyPressEvent(event);
+}
+
+void Bevel::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(0, height() - 2, width(), 1, to_qcolor(clBtnShadow));
+  p.fillRect(0, height() - 1, width(), 1, to_qcolor(clBtnHighlight));
+}
 
 void MainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange && OnSettingChange) OnSettingChange();

@@ -8,8 +8,11 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegion>
 #include <QScrollBar>
+#include <QTextEdit>
 #include <QWidget>
 #include <functional>
 
@@ -23,6 +26,34 @@ using Label = QLabel;
 using MenuBar = QMenuBar;
 using MenuCommand = QAction;
 using DropDown = QMenu;
+using Dialog = QDialog;
+using Button = QPushButton;
+
+// Keeps Enter, so that it does not reach the window's default button.
+class Memo : public QPlainTextEdit {
+ public:
+  explicit Memo(QWidget* parent) : QPlainTextEdit(parent) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+// Keeps Enter, as the memo does,.
+class RichEdit : public QTextEdit {
+ public:
+  explicit RichEdit(QWidget* parent) : QTextEdit(parent) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+class Bevel : public QWidget {
+ public:
+  explicit Bevel(QWidget* parent) : QWidget(parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
 
 // A main window that tells when the user's regional settings change.
 class MainWindow : public QMainWindow {

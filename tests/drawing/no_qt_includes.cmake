@@ -1,6 +1,6 @@
 file(GLOB sources "${DIR}/*.h" "${DIR}/*.cpp")
 foreach(f IN LISTS sources)
-  file(STRINGS "${f}" hits REGEX "#include[ \t]*[<\"]Q")
+  file(STRINGS "${f}" hits REGEX "#include[ \t]*[<\"](Q|platform/qt/)")
   if(hits)
     message(FATAL_ERROR "${f} includes Qt: ${hits}")
   endif()

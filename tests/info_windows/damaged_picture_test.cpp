@@ -8,6 +8,7 @@
 #include "info_windows/Unit3.h"
 #include "info_windows/side_picture.h"
 #include "platform/image_control.h"
+#include "platform/jpeg_decode.h"
 #include "platform/jpeg_image.h"
 
 namespace {

@@ -129,8 +129,8 @@ std::vector<Paragraph> expected_document() {
   std::vector<Paragraph> document(4);
   for (const Row& row : rows) {
     Paragraph& p = document[row.paragraph];
-    const QString text = QString::fromUtf8(row.text);
-    if (text.isEmpty()) continue;
+    const std::string text = row.text;
+    if (text.empty()) continue;
     if (!p.empty() && p.back().format == row.format) {
       p.back().text += text;
     } else {
@@ -150,7 +150,7 @@ TEST(DescriptionText, ReadsBackRunByRunWithEveryFormat) {
     SCOPED_TRACE(testing::Message() << "paragraph " << p);
     ASSERT_EQ(actual[p].size(), expected[p].size());
     for (std::size_t r = 0; r < expected[p].size(); ++r) {
-      SCOPED_TRACE(expected[p][r].text.toStdString());
+      SCOPED_TRACE(expected[p][r].text);
       EXPECT_EQ(actual[p][r].text, expected[p][r].text);
       EXPECT_EQ(actual[p][r].format, expected[p][r].format);
     }

@@ -17,6 +17,7 @@
 #include "info_windows/side_picture.h"
 #include "platform/bevel.h"
 #include "platform/image_control.h"
+#include "platform/jpeg_decode.h"
 #include "platform/jpeg_image.h"
 #include "platform/memo.h"
 #include "platform/qt/qt_color.h"

@@ -6,6 +6,7 @@
 
 #include "info_windows/side_picture.h"
 #include "platform/image_control.h"
+#include "platform/jpeg_decode.h"
 #include "platform/jpeg_image.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <functional>
 
-#include "platform/rich_edit.h"
+#include "platform/qt/rich_edit_format.h"
 
 namespace {
 
@@ -19,15 +19,15 @@ CharFormat with(std::function<void(CharFormat&)> change) {
   return f;
 }
 
-QString text_of(const Paragraph& paragraph) {
-  QString text;
+std::string text_of(const Paragraph& paragraph) {
+  std::string text;
   for (const TextRun& run : paragraph) text += run.text;
   return text;
 }
 
-QStringList texts(const TRichEdit& box) {
-  QStringList result;
-  for (const Paragraph& p : box.paragraphs()) result << text_of(p);
+std::vector<std::string> texts(const TRichEdit& box) {
+  std::vector<std::string> result;
+  for (const Paragraph& p : box.paragraphs()) result.push_back(text_of(p));
   return result;
 }
 
@@ -113,14 +113,14 @@ TEST(RichEditInsertion, EachChangeTouchesOnlyItsOwnAttribute) {
 TEST(RichEditInsertion, TextTakesTheInsertionFormatWhichStaysForTheNextInsertion) {
   TRichEdit box(nullptr, 0, 0, 200, 100, kBase);
   box.set_insertion_effects(fsItalic);
-  box.insert_text(QStringLiteral("ab"));
-  box.insert_text(QStringLiteral("c"));
+  box.insert_text("ab");
+  box.insert_text("c");
   box.set_insertion_format(with([](CharFormat& f) { f.height = 140, f.offset = 42; }));
-  box.insert_text(QStringLiteral("2"));
+  box.insert_text("2");
 
   const CharFormat italic = with([](CharFormat& f) { f.effects = fsItalic; });
   const CharFormat raised = with([](CharFormat& f) { f.height = 140, f.offset = 42; });
-  const std::vector<Paragraph> expected = {{{QStringLiteral("abc"), italic}, {QStringLiteral("2"), raised}}};
+  const std::vector<Paragraph> expected = {{{"abc", italic}, {"2", raised}}};
   EXPECT_EQ(box.paragraphs(), expected);
   EXPECT_EQ(box.insertion_format(), raised);
   EXPECT_EQ(box.textCursor().position(), 4);
@@ -129,18 +129,18 @@ TEST(RichEditInsertion, TextTakesTheInsertionFormatWhichStaysForTheNextInsertion
 TEST(RichEditLines, AddingALineFillsAnEmptyLastLineOrStartsANewOne) {
   struct Case {
     const char* name;
-    QStringList loaded;
-    QString typed;  // inserted at the caret after loading
-    QString added;
-    QStringList paragraphs;
+    std::vector<std::string> loaded;
+    std::string typed;  // inserted at the caret after loading
+    std::string added;
+    std::vector<std::string> paragraphs;
   };
   const Case cases[] = {
-      {"one empty line loads as an empty paragraph, caret below it", {QString()}, QStringLiteral("x"),
-       QStringLiteral("y"), {QString(), QStringLiteral("x"), QStringLiteral("y")}},
-      {"empty last line: the text goes in at its start", {QStringLiteral("a")}, QString(), QStringLiteral("b"),
-       {QStringLiteral("a"), QStringLiteral("b"), QString()}},
-      {"text on the last line: a break, then the text", {QString()}, QStringLiteral("end of a paragraph"),
-       QString(), {QString(), QStringLiteral("end of a paragraph"), QString()}},
+      {"one empty line loads as an empty paragraph, caret below it", {""}, "x",
+       "y", {"", "x", "y"}},
+      {"empty last line: the text goes in at its start", {"a"}, "", "b",
+       {"a", "b", ""}},
+      {"text on the last line: a break, then the text", {""}, "end of a paragraph",
+       "", {"", "end of a paragraph", ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -155,23 +155,23 @@ TEST(RichEditLines, AddingALineFillsAnEmptyLastLineOrStartsANewOne) {
 
 TEST(RichEditLines, LoadingStartsAgainFromTheBaseFont) {
   TRichEdit box(nullptr, 0, 0, 200, 100, kBase);
-  box.insert_text(QStringLiteral("old"));
+  box.insert_text("old");
   box.set_insertion_effects(fsBold);
-  box.load_lines({QStringLiteral("new")});
-  EXPECT_EQ(texts(box), (QStringList{QStringLiteral("new"), QString()}));
+  box.load_lines({"new"});
+  EXPECT_EQ(texts(box), (std::vector<std::string>{"new", ""}));
   EXPECT_EQ(box.insertion_format(), kBase);
 }
 
 TEST(RichEditView, WrapsWordsAndScrollsOnlyVertically) {
   TRichEdit box(nullptr, 0, 0, 200, 100, kBase);
-  box.insert_text(QStringLiteral("short"));
+  box.insert_text("short");
   box.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
   EXPECT_FALSE(box.verticalScrollBar()->isVisible());
 
   // Many lines of words, and one word far wider than the box.
-  for (int i = 0; i < 40; ++i) box.insert_text(QStringLiteral(" words that wrap"));
-  box.insert_text(QString(200, u'w'));
+  for (int i = 0; i < 40; ++i) box.insert_text(" words that wrap");
+  box.insert_text(std::string(200, 'w'));
   QCoreApplication::processEvents();
   EXPECT_TRUE(box.verticalScrollBar()->isVisible());
   EXPECT_FALSE(box.horizontalScrollBar()->isVisible());

@@ -1,13 +1,17 @@
 #include "platform/rich_edit.h"
 
+#include "platform/qt/rich_edit_format.h"
+
 #include <QColor>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 
 #include "platform/qt/qt_color.h"
+#include "platform/qt/qt_text.h"
 
 namespace {
 
@@ -64,8 +68,9 @@ QTextCharFormat to_qt_format(const CharFormat& format) {
   return qt;
 }
 
-TRichEdit::TRichEdit(QWidget* parent, int left, int top, int width, int height, const CharFormat& base_font)
-    : QTextEdit(parent), base_(base_font), insertion_(base_font) {
+TRichEdit::TRichEdit(native::Widget* parent, int left, int top, int width, int height,
+                     const CharFormat& base_font)
+    : native::RichEdit(parent), base_(base_font), insertion_(base_font) {
   setGeometry(left, top, width, height);
   setFont(to_qfont(base_));
   setReadOnly(true);
@@ -96,13 +101,14 @@ void TRichEdit::set_insertion_colour(TColor colour) {
   insertion_.colour = insertion_.automatic_colour ? 0 : ColorToRGB(colour);
 }
 
-void TRichEdit::insert_text(const QString& text) {
+void TRichEdit::insert_text(std::string_view text) {
   QTextCursor caret = textCursor();
-  caret.insertText(text, to_qt_format(insertion_));
+  caret.insertText(to_qstring(text), to_qt_format(insertion_));
   setTextCursor(caret);
 }
 
-void TRichEdit::add_line(const QString& text) {
+void TRichEdit::add_line(std::string_view utf8) {
+  const QString text = to_qstring(utf8);
   const QTextCharFormat format = to_qt_format(insertion_);
   QTextCursor caret(document());
   caret.movePosition(QTextCursor::End);
@@ -117,10 +123,10 @@ void TRichEdit::add_line(const QString& text) {
   setTextCursor(caret);
 }
 
-void TRichEdit::load_lines(const QStringList& lines) {
+void TRichEdit::load_lines(const std::vector<std::string>& lines) {
   clear();
   insertion_ = base_;
-  for (const QString& line : lines) add_line(line);
+  for (const std::string& line : lines) add_line(line);
 }
 
 void TRichEdit::collapse_selection() {
@@ -138,9 +144,9 @@ std::vector<Paragraph> TRichEdit::paragraphs() const {
       const QTextFragment fragment = it.fragment();
       const CharFormat format = from_qt_format(fragment.charFormat(), base_);
       if (!paragraph.empty() && paragraph.back().format == format) {
-        paragraph.back().text += fragment.text();
+        paragraph.back().text += to_utf8(fragment.text());
       } else {
-        paragraph.push_back({fragment.text(), format});
+        paragraph.push_back({to_utf8(fragment.text()), format});
       }
     }
     result.push_back(std::move(paragraph));
@@ -148,10 +154,7 @@ std::vector<Paragraph> TRichEdit::paragraphs() const {
   return result;
 }
 
-void TRichEdit::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    event->accept();
-    return;
-  }
-  QTextEdit::keyPressEvent(event);
+// Qt brings the caret into view as the box is first shown, so the view moves back after that.
+void TRichEdit::ScrollToStart() {
+  QTimer::singleShot(0, this, [this] { verticalScrollBar()->setValue(0); });
 }

@@ -1,5 +1,7 @@
 #include "platform/jpeg_image.h"
 
+#include "platform/jpeg_decode.h"
+
 #include <algorithm>
 
 #include "platform/image_control.h"
@@ -14,5 +16,5 @@ void load_jpeg(TImage& image, std::span<const std::uint8_t> data) {
     const std::uint32_t* from = picture->pixels.data() + static_cast<std::size_t>(y) * picture->width;
     std::copy(from, from + width, bitmap.Pixels() + static_cast<std::size_t>(y) * bitmap.Width());
   }
-  image.update();
+  image.Invalidate();
 }
