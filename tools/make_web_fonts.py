@@ -1,0 +1,83 @@
+#!/usr/bin/python3
+"""Writes the web edition's fonts into web/fonts/: the faces the desktop draws with on Debian
+(Liberation for Arial, Times New Roman and Courier New; DejaVu Sans where the desktop falls back
+to it), cut down to the characters the program shows and packed as WOFF2 inside fonts.css, with
+their licences beside it. Browsers refuse font files to a page opened from a folder (file://),
+but not fonts written into its style sheet.
+
+The cut-down fonts are modified versions, so they carry names of their own (the Liberation
+licence reserves its name); fonts.css gives them the faces the program asks for.
+
+Needs Debian's python3-fonttools, python3-brotli, fonts-liberation2 and fonts-dejavu-core; run
+with /usr/bin/python3. The output is committed: the web build needs none of these.
+"""
+import base64
+import io
+import pathlib
+import shutil
+
+from fontTools import subset
+from fontTools.ttLib import TTFont
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+OUT = ROOT / "web" / "fonts"
+LIBERATION = pathlib.Path("/usr/share/fonts/truetype/liberation2")
+DEJAVU = pathlib.Path("/usr/share/fonts/truetype/dejavu")
+
+# Latin with every Polish letter, the dashes and quotation marks, and the omega of the description.
+UNICODES = "U+0020-007E,U+00A0-00FF,U+0100-017F,U+2013-2014,U+2018-201E,U+2026,U+03C9"
+
+# source file, our family name, style name, the faces it stands for, CSS weight, CSS style
+FONTS = [
+    (LIBERATION / "LiberationSans-Regular.ttf", "Sprezolin Sans", "Regular", ["Arial"], 400, "normal"),
+    (LIBERATION / "LiberationSans-Bold.ttf", "Sprezolin Sans", "Bold", ["Arial"], 700, "normal"),
+    (LIBERATION / "LiberationSerif-Regular.ttf", "Sprezolin Serif", "Regular", ["Times New Roman"], 400, "normal"),
+    (LIBERATION / "LiberationSerif-Italic.ttf", "Sprezolin Serif", "Italic", ["Times New Roman"], 400, "italic"),
+    (LIBERATION / "LiberationSerif-BoldItalic.ttf", "Sprezolin Serif", "Bold Italic", ["Times New Roman"], 700,
+     "italic"),
+    (LIBERATION / "LiberationMono-BoldItalic.ttf", "Sprezolin Mono", "Bold Italic", ["Courier New"], 700, "italic"),
+    (DEJAVU / "DejaVuSans.ttf", "Sprezolin UI", "Book", ["Sprezolin UI", "MS Sans Serif", "Arial Black", "Symbol"], 400,
+     "normal"),
+]
+
+
+def rename(font: TTFont, family: str, style: str) -> None:
+    full = f"{family} {style}"
+    names = {1: family, 2: style, 3: full, 4: full, 6: full.replace(" ", "-"), 16: family, 17: style}
+    table = font["name"]
+    for record in list(table.names):
+        if record.nameID in names or record.nameID in (21, 22):
+            table.removeNames(nameID=record.nameID)
+    for name_id, text in names.items():
+        table.setName(text, name_id, 3, 1, 0x409)
+        table.setName(text, name_id, 1, 0, 0)
+
+
+def main() -> None:
+    OUT.mkdir(parents=True, exist_ok=True)
+    options = subset.Options()
+    options.flavor = "woff2"
+    options.layout_features = ["*"]
+    options.name_IDs = ["*"]
+    options.notdef_outline = True
+    rules = ["/* Made by tools/make_web_fonts.py from Debian's fonts-liberation2 and fonts-dejavu-core; see the"
+             " licences beside this file. */"]
+    for source, family, style, faces, weight, css_style in FONTS:
+        font = subset.load_font(str(source), options)
+        subsetter = subset.Subsetter(options)
+        subsetter.populate(unicodes=subset.parse_unicodes(UNICODES))
+        subsetter.subset(font)
+        rename(font, family, style)
+        packed = io.BytesIO()
+        subset.save_font(font, packed, options)
+        data = base64.b64encode(packed.getvalue()).decode("ascii")
+        for face in faces:
+            rules.append(f'@font-face {{ font-family: "{face}"; font-weight: {weight}; font-style: {css_style}; '
+                         f'src: url("data:font/woff2;base64,{data}") format("woff2"); }}')
+    (OUT / "fonts.css").write_text("\n".join(rules) + "\n")
+    for package, licence in (("fonts-liberation2", "LICENSE-Liberation.txt"), ("fonts-dejavu-core", "LICENSE-DejaVu.txt")):
+        shutil.copyfile(f"/usr/share/doc/{package}/copyright", OUT / licence)
+
+
+if __name__ == "__main__":
+    main()
