@@ -5,6 +5,7 @@
 #include "main_window/Unit1.h"
 #include "platform/qt/keyboard_activation.h"
 #include "platform/qt/system_settings.h"
+#include "platform/qt/title_bar.h"
 
 int main(int argc, char** argv) {
   // The program takes no command line: Qt sees only the program's name.
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   // Lets the desktop match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Sprezolin"));
+  title_bars_follow_window_flags();
   load_system_settings(app);
   activate_windows_on_keyboard_input(app);
   TForm1 window;

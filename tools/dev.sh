@@ -11,11 +11,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  build-essential cmake ninja-build pkg-config qt6-base-dev libxcb1-dev libjpeg62-turbo-dev libjpeg-turbo-progs
+  build-essential cmake ninja-build pkg-config qt6-base-dev qt6-wayland-dev libxcb1-dev libjpeg62-turbo-dev libjpeg-turbo-progs
   libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
   fonts-liberation2 fonts-dejavu-core python3 strace
   desktop-file-utils appstream lintian dpkg-dev file
   clang libclang-rt-14-dev valgrind
+  weston qt6-wayland
 )
 
 install_missing() {
