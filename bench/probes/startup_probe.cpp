@@ -7,11 +7,13 @@
 #include "platform/image_control.h"
 #include "platform/qt/keyboard_activation.h"
 #include "platform/qt/system_settings.h"
+#include "platform/qt/title_bar.h"
 
 int main(int argc, char** argv) {
   int qt_argc = argc > 0 ? 1 : 0;
   QApplication app(qt_argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  title_bars_follow_window_flags();
   load_system_settings(app);
   activate_windows_on_keyboard_input(app);
   TForm1 window;
