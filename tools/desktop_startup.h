@@ -7,7 +7,7 @@
 
 #include "platform/system_settings.h"
 
-inline void start_as_the_program(QApplication& app) {
+inline void start_as_the_program(const QApplication& app) {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   load_system_settings(app);
 }
