@@ -117,6 +117,21 @@ void BM_frame_qpainter(benchmark::State& state) {
 }
 BENCHMARK(BM_frame_qpainter);
 
+// One spring frame as the web edition's module draws it: a fresh bitmap, the view, the copy into
+// the one shown, the time stepping through a run. bench/web/frame_bench.mjs times the same frames
+// in WebAssembly and sets them beside this.
+void BM_spring_view_frame(benchmark::State& state) {
+  TBitmap shown(kSpringViewWidth, kSpringViewHeight);
+  int tick = 0;
+  for (auto _ : state) {
+    TBitmap frame(kSpringViewWidth, kSpringViewHeight);
+    draw_spring_view(frame.Canvas(), {17, 0.017, 0.23, 0.6, (tick++ % 180) / 18.0});
+    shown.Canvas().Draw(0, 0, frame);
+    benchmark::DoNotOptimize(shown.Pixels());
+  }
+}
+BENCHMARK(BM_spring_view_frame);
+
 void BM_rys_2_step(benchmark::State& state) {
   set_state(10, 10, 100);
   Unit1::czas = 1.0 / 18;

@@ -7,6 +7,8 @@
 #   tools/dev.sh deb    install what is missing, build, make the Debian package in build/default
 #   tools/dev.sh screenshot  install what is missing, build, render docs/screenshot.png under Xvfb
 #   tools/dev.sh fuzz [seconds]  install what is missing, build, fuzz the JPEG decoder (default 60 s)
+#   tools/dev.sh web    install what is missing, build the web edition into build/web
+#   tools/dev.sh serve  build the web edition, serve build/web on a free port of 127.0.0.1
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,7 +18,11 @@ packages=(
   fonts-liberation2 fonts-dejavu-core python3 strace
   desktop-file-utils appstream lintian dpkg-dev file
   clang libclang-rt-14-dev valgrind
+  emscripten nodejs
 )
+
+# Debian's em++ needs Node to find Debian's JavaScript modules (acorn among them).
+export NODE_PATH=/usr/share/nodejs
 
 install_missing() {
   local missing=()
@@ -82,8 +88,18 @@ case "${1:-}" in
       -malloc_limit_mb=512 -dict=fuzz/jpeg.dict -artifact_prefix=build/default/fuzz/ \
       build/default/fuzz/corpus fuzz/corpus
     ;;
+  web)
+    install_missing
+    build web
+    ;;
+  serve)
+    # Port 0: the system picks a free one, and the server prints the address it got.
+    install_missing
+    build web
+    exec python3 -u -m http.server 0 --bind 127.0.0.1 --directory build/web
+    ;;
   *)
-    echo "usage: tools/dev.sh run|test|bench|deb|screenshot|fuzz [seconds]" >&2
+    echo "usage: tools/dev.sh run|test|bench|deb|screenshot|fuzz [seconds]|web|serve" >&2
     exit 2
     ;;
 esac
