@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QStyleFactory>
 
-#include "platform/system_settings.h"
+#include "platform/qt/system_settings.h"
 
 inline void start_as_the_program(const QApplication& app) {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
