@@ -1,0 +1,68 @@
+// The page's controls as a user finds them, by role and accessible name, and the few things a
+// user does with them: keys on a slider, menu commands by their access keys, the end of a run.
+import { snap, difference, expectPicture } from './pictures.mjs';
+import { until } from './wait.mjs';
+
+export const SLIDERS = ['Masa', 'Współczynnik sprężystości', 'Amplituda'];
+export const MENU = ['Start', 'Pauza', 'Kontynuacja', 'Koniec', 'Pomoc'];
+
+export const slider = (page, name) => page.getByRole('slider', { name, exact: true });
+export const menuItem = (page, name) => page.getByRole('menuitem', { name, exact: true });
+export const dialog = (page, name) =>
+  page.getByRole('dialog', { name, exact: true }).or(page.getByRole('alertdialog', { name, exact: true }));
+
+export async function sliderState(page, name) {
+  const s = slider(page, name);
+  const number = async (attribute) => Number(await s.getAttribute(attribute));
+  return {
+    now: await number('aria-valuenow'), min: await number('aria-valuemin'), max: await number('aria-valuemax'),
+    text: await s.getAttribute('aria-valuetext'), disabled: await s.isDisabled(),
+  };
+}
+
+// Start and the three sliders are enabled and disabled together; true when they are enabled.
+export async function controlsFree(page) {
+  const states = [!(await menuItem(page, 'Start').isDisabled())];
+  for (const name of SLIDERS) states.push(!(await slider(page, name).isDisabled()));
+  if (states.some((s) => s !== states[0])) throw new Error(`Start and the sliders disagree: ${states}`);
+  return states[0];
+}
+
+export const isFocused = (locator) => locator.evaluate((el) => el === document.activeElement || el.contains(document.activeElement));
+
+// Moves the keyboard focus to a slider with Tab, as a user would.
+export async function focusSlider(page, name) {
+  for (let i = 0; i < 12; ++i) {
+    if (await isFocused(slider(page, name))) return;
+    await page.keyboard.press('Tab');
+  }
+  throw new Error(`Tab never reached the slider ${name}`);
+}
+
+export async function keysOn(page, name, ...keys) {
+  await focusSlider(page, name);
+  for (const key of keys) await page.keyboard.press(key);
+}
+
+// A menu command by its access key: s Start, p Pauza, k Kontynuacja, o Koniec, m Pomoc.
+export const alt = (page, letter) => page.keyboard.press(`Alt+${letter}`);
+
+// Waits until a run has ended: Start free again and the amplitude back at 0.
+export async function runEnded(page, timeout = 30_000) {
+  await until('the end of the run (Start enabled, amplitude 0)', async () =>
+    (await controlsFree(page)) && (await sliderState(page, 'Amplituda')).now === 0, { timeout, every: 50 });
+}
+
+// Waits until a canvas shows the desktop's picture, then checks it in full.
+export async function settlesOn(page, id, expected, label, timeout = 15_000) {
+  try {
+    await until(`#${id} to show ${label}`, async () => {
+      if ((await page.locator(`#${id}`).count()) === 0) return false;
+      const s = await snap(page, id);
+      return (s.bitmap ? difference(s.bitmap, expected) : difference(s.shot, expected, s.covered)) === null;
+    }, { timeout, every: 50 });
+  } catch {
+    // The full check below says how the picture differs.
+  }
+  return expectPicture(page, id, expected, label);
+}

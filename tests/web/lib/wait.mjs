@@ -1,0 +1,20 @@
+// Waits for a condition, not for a time: polls until `probe` gives a truthy value or the deadline
+// passes, then fails saying what was awaited and what was last seen.
+export async function until(what, probe, { timeout = 10_000, every = 25 } = {}) {
+  const deadline = Date.now() + timeout;
+  let last;
+  for (;;) {
+    last = await probe();
+    if (last) return last;
+    if (Date.now() > deadline) throw new Error(`waited ${timeout} ms for ${what}; last seen: ${describe(last)}`);
+    await new Promise((resolve) => setTimeout(resolve, every));
+  }
+}
+
+function describe(value) {
+  try {
+    return JSON.stringify(value);
+  } catch {
+    return String(value);
+  }
+}
