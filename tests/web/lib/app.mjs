@@ -1,6 +1,8 @@
 // The page's controls as a user finds them, by role and accessible name, and the few things a
 // user does with them: keys on a slider, menu commands by their access keys, the end of a run.
-import { snap, difference, expectPicture } from './pictures.mjs';
+import assert from 'node:assert/strict';
+
+import { difference, digest, expectPicture, snap } from './pictures.mjs';
 import { until } from './wait.mjs';
 
 export const SLIDERS = ['Masa', 'Współczynnik sprężystości', 'Amplituda'];
@@ -44,8 +46,20 @@ export async function keysOn(page, name, ...keys) {
   for (const key of keys) await page.keyboard.press(key);
 }
 
-// A menu command by its access key: s Start, p Pauza, k Kontynuacja, o Koniec, m Pomoc.
-export const alt = (page, letter) => page.keyboard.press(`Alt+${letter}`);
+// A menu command by its access key: s Start, p Pauza, k Kontynuacja, o Koniec, m Pomoc. Sent as
+// the keyboard sends it, with the letter's text: Playwright's own Alt+letter carries none, and
+// Chromium finds access keys by that text.
+const sessions = new WeakMap();
+export async function alt(page, letter) {
+  if (!sessions.has(page)) sessions.set(page, await page.context().newCDPSession(page));
+  const cdp = sessions.get(page);
+  const code = `Key${letter.toUpperCase()}`, keyCode = letter.toUpperCase().charCodeAt(0);
+  const ALT = 1;
+  await cdp.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', modifiers: ALT, key: 'Alt', code: 'AltLeft', windowsVirtualKeyCode: 18 });
+  await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', modifiers: ALT, key: letter, code, text: letter, unmodifiedText: letter, windowsVirtualKeyCode: keyCode });
+  await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', modifiers: ALT, key: letter, code, windowsVirtualKeyCode: keyCode });
+  await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', modifiers: 0, key: 'Alt', code: 'AltLeft', windowsVirtualKeyCode: 18 });
+}
 
 // Waits until a run has ended: Start free again and the amplitude back at 0.
 export async function runEnded(page, timeout = 30_000) {
@@ -65,4 +79,15 @@ export async function settlesOn(page, id, expected, label, timeout = 15_000) {
     // The full check below says how the picture differs.
   }
   return expectPicture(page, id, expected, label);
+}
+
+// Waits until a canvas's whole picture has this digest (a page may paint on its next frame),
+// then fails with what it shows if it never does.
+export async function settlesOnDigest(page, id, expected, what, timeout = 3000) {
+  let seen = null;
+  try {
+    await until(what, async () => (seen = digest(await snap(page, id))) === expected, { timeout, every: 30 });
+  } catch {
+    assert.equal(seen, expected, `${what}: #${id} is not the desktop's picture`);
+  }
 }

@@ -97,16 +97,17 @@ function keep(s, label) {
 }
 
 // Fails unless the canvas shows exactly `expected` (decoded PNG with .file): its bitmap in full,
-// and its screenshot wherever no other element lies over it.
-export async function expectPicture(page, id, expected, label) {
+// and its screenshot wherever no other element lies over it. Under an open dialog (whose backdrop
+// may shade the whole page) the bitmap alone is judged where there is one.
+export async function expectPicture(page, id, expected, label, { underDialog = false } = {}) {
   const s = await snap(page, id);
   const problems = [];
   if (s.cssWidth !== expected.width || s.cssHeight !== expected.height)
     problems.push(`its CSS size is ${s.cssWidth} x ${s.cssHeight}, not ${expected.width} x ${expected.height}`);
   const share = s.covered.reduce((n, c) => n + c, 0) / s.covered.length;
-  if (share > 0.1)
+  if (share > 0.1 && !underDialog)
     problems.push(`${Math.round(share * 100)} % of it lies under other elements: ${s.covers.map((c) => c.what).join(' | ')}`);
-  const onScreen = difference(s.shot, expected, s.covered);
+  const onScreen = underDialog && s.bitmap ? null : difference(s.shot, expected, s.covered);
   if (onScreen) problems.push(`on screen: ${onScreen}`);
   const inBitmap = s.bitmap && difference(s.bitmap, expected);
   if (inBitmap) problems.push(`in its bitmap: ${inBitmap}`);
@@ -122,4 +123,14 @@ export function samePicture(a, b) {
   if (a.bitmap && b.bitmap) return a.bitmap.rgba.equals(b.bitmap.rgba);
   const covered = a.covered.map((c, i) => c | b.covered[i]);
   return difference(a.shot, b.shot, covered) === null;
+}
+
+// The columns in which two snapshots of one canvas differ, left to right.
+export function changedColumns(a, b) {
+  const [pa, pb, covered] = a.bitmap && b.bitmap ? [a.bitmap, b.bitmap, null]
+    : [a.shot, b.shot, a.covered.map((c, i) => c | b.covered[i])];
+  const columns = new Set();
+  for (let p = 0; p < pa.width * pa.height; ++p)
+    if (!covered?.[p] && pa.rgba.readUInt32BE(p * 4) !== pb.rgba.readUInt32BE(p * 4)) columns.add(p % pa.width);
+  return [...columns].sort((x, y) => x - y);
 }
