@@ -18,8 +18,10 @@ packages=(
   fonts-liberation2 fonts-dejavu-core python3 strace
   desktop-file-utils appstream lintian dpkg-dev file
   clang libclang-rt-14-dev valgrind
-  emscripten nodejs
+  emscripten nodejs chromium
 )
+# npm comes with some builds of Node and is Debian's own package beside Debian's.
+command -v npm >/dev/null || packages+=(npm)
 
 # Debian's em++ needs Node to find Debian's JavaScript modules (acorn among them).
 export NODE_PATH=/usr/share/nodejs
@@ -35,6 +37,12 @@ install_missing() {
   ((EUID == 0)) || sudo=(sudo)
   "${sudo[@]}" apt-get update
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# The browser tests' npm packages, as pinned by their lock file, when missing or older than it.
+web_test_packages() {
+  [[ tests/web/node_modules/.package-lock.json -nt tests/web/package-lock.json ]] ||
+    (cd tests/web && npm ci --no-audit --no-fund)
 }
 
 # build [preset]: configure once, then build incrementally.
@@ -59,6 +67,8 @@ case "${1:-}" in
     # UndefinedBehaviorSanitizer, where any report fails the test that made it.
     install_missing
     build
+    build web
+    web_test_packages
     ctest --preset default -j "$(nproc)"
     build sanitize
     ctest --preset sanitize -j "$(nproc)"
