@@ -9,6 +9,7 @@
 #   tools/dev.sh fuzz [seconds]  install what is missing, build, fuzz the JPEG decoder (default 60 s)
 #   tools/dev.sh web    install what is missing, build the web edition into build/web
 #   tools/dev.sh serve  build the web edition, serve build/web on a free port of 127.0.0.1
+#   tools/dev.sh bench-web  install what is missing, build both editions, run the browser benchmarks
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -108,8 +109,19 @@ case "${1:-}" in
     build web
     exec python3 -u -m http.server 0 --bind 127.0.0.1 --directory build/web
     ;;
+  bench-web)
+    # In Chromium: one frame beside the native one, page load beside a blank canvas page, CPU of
+    # a run beside a timer that fills a rectangle; each printed as a ratio.
+    install_missing
+    build
+    build web
+    web_test_packages
+    node bench/web/chromium_frame_bench.mjs
+    node bench/web/page_load_bench.mjs
+    node bench/web/run_cpu_bench.mjs
+    ;;
   *)
-    echo "usage: tools/dev.sh run|test|bench|deb|screenshot|fuzz [seconds]|web|serve" >&2
+    echo "usage: tools/dev.sh run|test|bench|deb|screenshot|fuzz [seconds]|web|serve|bench-web" >&2
     exit 2
     ;;
 esac

@@ -1,0 +1,58 @@
+// One spring frame in Chromium beside the same frame natively. The browser side is the frame
+// module (bench/web/spring_frame_module.cpp, the state and copies of BM_spring_view_frame) in
+// frame.html, alone and with the copy of its pixels onto a canvas; the native side is
+// BM_spring_view_frame from the Google Benchmark suite (bench/frame_bench.cpp). Both in wall time
+// per frame (a page cannot read its CPU time), medians of seven repetitions.
+//   node bench/web/chromium_frame_bench.mjs [build/default/bench/sprezolin_bench]
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+
+import { launchChromium, median, ms, ratio, requireFile, root, serveFolder, webBuild } from './common.mjs';
+
+const REPETITIONS = 7;
+const FRAMES = 3000;
+const nativeBench = path.resolve(process.argv[2] ?? path.join(root, 'build/default/bench/sprezolin_bench'));
+
+function nativeMsPerFrame() {
+  const dir = mkdtempSync(path.join(tmpdir(), 'frame-bench-'));
+  try {
+    const out = path.join(dir, 'native.json');
+    execFileSync(nativeBench, ['--benchmark_filter=^BM_spring_view_frame$', `--benchmark_repetitions=${REPETITIONS}`,
+      `--benchmark_out=${out}`, '--benchmark_out_format=json'], {
+      stdio: 'ignore', env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', XDG_RUNTIME_DIR: dir },
+    });
+    const m = JSON.parse(readFileSync(out, 'utf8')).benchmarks.find((r) => r.aggregate_name === 'median');
+    const scale = { ns: 1e-6, us: 1e-3, ms: 1 }[m.time_unit];
+    return m.real_time * scale;
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+requireFile(path.join(webBuild, 'bench/spring_frame_module.js'), 'The frame module', 'Build it with `bash tools/dev.sh web`.');
+requireFile(nativeBench, 'The native benchmark', 'Build it with `cmake --build --preset default`.');
+const server = await serveFolder(root);
+const browser = await launchChromium();
+let compute, withCanvas;
+try {
+  const page = await (await browser.newContext({ deviceScaleFactor: 1 })).newPage();
+  await page.goto(`${server.origin}/bench/web/frame.html`);
+  await page.waitForFunction(() => window.benchReady === true);
+  await page.evaluate(() => window.benchFrames(1000, true));  // lets the engine compile the hot code first
+  const alone = [], copied = [];
+  for (let i = 0; i < REPETITIONS; ++i) {
+    alone.push(await page.evaluate((n) => window.benchFrames(n, false), FRAMES));
+    copied.push(await page.evaluate((n) => window.benchFrames(n, true), FRAMES));
+  }
+  [compute, withCanvas] = [median(alone), median(copied)];
+} finally {
+  await browser.close();
+  await server.close();
+}
+const native = nativeMsPerFrame();
+console.log(`spring frame in Chromium, WebAssembly alone:        ${ms(compute)}`);
+console.log(`spring frame in Chromium, with the copy to a canvas: ${ms(withCanvas)}`);
+console.log(`spring frame natively (BM_spring_view_frame):       ${ms(native)}`);
+console.log(`ratio Chromium / native: ${ratio(withCanvas, native)} with the canvas copy, ${ratio(compute, native)} without`);
