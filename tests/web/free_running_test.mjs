@@ -14,13 +14,11 @@ import { until } from './lib/wait.mjs';
 async function runFor(page, columns) {
   const before = await snap(page, 'wykres2');
   await alt(page, 'k');
-  const grown = await until(`${columns} columns of trace`, async () => {
-    const changed = changedColumns(before, await snap(page, 'wykres2'));
-    return changed.length >= columns && changed;
-  });
+  await until(`${columns} columns of trace`, async () =>
+    changedColumns(before, await snap(page, 'wykres2')).length >= columns);
   await alt(page, 'p');
   // A tick may have drawn after the last look: compare with what Pauza held.
-  return { grown, columns: changedColumns(before, await snap(page, 'wykres2')) };
+  return changedColumns(before, await snap(page, 'wykres2'));
 }
 
 test('after a run Kontynuacja keeps the time running with the controls free', () =>
@@ -50,11 +48,11 @@ test('after a run Kontynuacja keeps the time running with the controls free', ()
     await keysOn(page, 'Współczynnik sprężystości', 'ArrowRight');
     assert.equal((await sliderState(page, 'Współczynnik sprężystości')).now, 11);
     const kspr = await runFor(page, 4);
-    assert.ok(kspr.columns[0] >= 66, `after the spring constant changed the traces started again at x ` +
-      `${kspr.columns[0]}: the time was set back (changed columns ${kspr.columns.join(' ')})`);
+    assert.ok(kspr[0] >= 66, `after the spring constant changed the traces started again at x ` +
+      `${kspr[0]}: the time was set back (changed columns ${kspr.join(' ')})`);
 
     await keysOn(page, 'Amplituda', 'ArrowRight');
     const amp = await runFor(page, 4);
-    assert.ok(amp.columns[0] <= 33, `after the amplitude changed the traces went on at x ${amp.columns[0]} ` +
+    assert.ok(amp[0] <= 33, `after the amplitude changed the traces went on at x ${amp[0]} ` +
       'instead of starting again at the left edge');
   }));

@@ -35,6 +35,7 @@ test('Alt+O during a run leaves the notice and a link that starts the program ag
 
     const box = await link.boundingBox();
     await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+    await page.waitForLoadState('load');
     const first = desktop([]);
     await settlesOn(page, 'wykres1', first.wykres1, 'after "Uruchom ponownie"');
     await settlesOn(page, 'wykres2', first.wykres2, 'after "Uruchom ponownie"');

@@ -16,8 +16,9 @@ test('the first picture is the desktop\'s, under the title Sprezolin and the pag
       assert.deepEqual(await page.locator(`#${id}`).evaluate((c) => [c.width, c.height]), [width, height], `#${id}'s bitmap size`);
 
     assert.equal(await page.title(), 'Sprezolin');
-    const icon = await page.locator('link[rel~="icon"]').first().getAttribute('href').catch(() => null);
-    assert.ok(icon, 'the page names no icon (<link rel="icon">), so the browser asks for /favicon.ico');
+    const links = page.locator('link[rel~="icon"][href]');
+    assert.ok(await links.count() > 0, 'the page names no icon (<link rel="icon">), so the browser asks for /favicon.ico');
+    const icon = await links.first().getAttribute('href');
     const answer = await page.evaluate(async (href) => {
       const r = await fetch(href);
       return { status: r.status, type: r.headers.get('content-type'), url: r.url };
