@@ -1,6 +1,7 @@
-// One spring frame in Chromium beside the same frame natively. The browser side is the frame
-// module (bench/web/spring_frame_module.cpp, the state and copies of BM_spring_view_frame) in
-// frame.html, alone and with the copy of its pixels onto a canvas; the native side is
+// One spring frame in Chromium beside the same frame natively. The browser side is
+// spring_frame.js (bench/web/spring_frame.cpp: a fresh bitmap, drawn and copied into the one
+// shown, in the state of BM_spring_view_frame) in frame.html, alone and with the copy of its
+// pixels onto a canvas; the native side is
 // BM_spring_view_frame from the Google Benchmark suite (bench/frame_bench.cpp). Both in wall time
 // per frame (a page cannot read its CPU time), medians of seven repetitions.
 //   node bench/web/chromium_frame_bench.mjs [build/default/bench/sprezolin_bench]
@@ -31,7 +32,7 @@ function nativeMsPerFrame() {
   }
 }
 
-requireFile(path.join(webBuild, 'bench/spring_frame_module.js'), 'The frame module', 'Build it with `bash tools/dev.sh web`.');
+requireFile(path.join(webBuild, 'spring_frame.js'), 'The frame module', 'Build it with `bash tools/dev.sh web`.');
 requireFile(nativeBench, 'The native benchmark', 'Build it with `cmake --build --preset default`.');
 const server = await serveFolder(root);
 const browser = await launchChromium();

@@ -1,4 +1,4 @@
-// The web edition's module: the drawing code for the page. So far it draws the spring view.
+// The spring view alone in WebAssembly, for the frame benchmark (frame_bench.mjs).
 #include <emscripten/emscripten.h>
 
 #include <cstdint>

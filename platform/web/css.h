@@ -1,0 +1,18 @@
+#pragma once
+// Our fonts and colours in the page's terms.
+#include <string>
+#include <string_view>
+
+#include "platform/colors.h"
+#include "platform/font.h"
+
+// A face with the generic family that the desktop's font matching falls back to for it.
+std::string css_font_family(std::string_view face);
+// "#rrggbb", system colours resolved.
+std::string css_colour(TColor colour);
+// Twips as CSS points, exactly: a twip is a twentieth of a point.
+std::string css_points(int twips);
+// Sets face, size and effects of a font on the element; a font without a face changes nothing.
+void apply_font(int handle, const TFontSpec& font);
+// Text as HTML text, with <, > and & written as entities.
+std::string html_text(std::string_view text);

@@ -1,0 +1,29 @@
+#include "platform/dialog.h"
+
+#include <vector>
+
+#include "platform/web/css.h"
+#include "platform/web/page.h"
+
+TDialog::TDialog(native::Widget* owner, std::string_view caption, int client_width, int client_height,
+                 const TFontSpec& font)
+    : native::Dialog(owner) {
+  page::set_attribute(handle(), "aria-label", caption);
+  page::set_text(handle(), caption);
+  set_geometry(0, 0, client_width, client_height);
+  apply_font(handle(), font);
+}
+
+void TDialog::SetTabOrder(std::initializer_list<native::Widget*> controls) {
+  std::vector<int> handles;
+  for (const native::Widget* w : controls) handles.push_back(w->handle());
+  page::set_tab_order(handle(), handles);
+}
+
+void TDialog::SetModalResult(int) { close(); }
+
+// Returns at once; `closed` runs in a task of its own once the window has closed.
+void run_modal(TDialog& window, std::function<void()> closed) {
+  window.open_modal(std::move(closed));
+  if (window.OnShow) window.OnShow();
+}

@@ -1,0 +1,24 @@
+#include "platform/form.h"
+
+#include <vector>
+
+#include "platform/web/css.h"
+#include "platform/web/page.h"
+
+TForm::TForm(std::string_view caption, int client_width, int client_height, const TFontSpec& font) {
+  page::set_title(caption);
+  client_ = new native::Widget(this, "client");
+  page::set_geometry(client_->handle(), 0, 0, client_width, client_height);
+  apply_font(client_->handle(), font);
+}
+
+void TForm::SetIcon(std::string_view name) { page::set_icon(name); }
+
+// The page centres the window; it is shown once, whole, with its focus where SetFocus put it.
+void TForm::Show() { page::show_window(handle()); }
+
+void TForm::SetTabOrder(std::initializer_list<native::Widget*> controls) {
+  std::vector<int> handles;
+  for (const native::Widget* w : controls) handles.push_back(w->handle());
+  page::set_tab_order(handle(), handles);
+}

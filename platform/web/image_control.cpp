@@ -1,0 +1,26 @@
+#include "platform/image_control.h"
+
+#include "platform/web/page.h"
+
+TImage::TImage(native::Widget* parent, int left, int top, int width, int height)
+    : native::Image(parent), width_(width), height_(height) {
+  set_geometry(left, top, width, height);
+}
+
+TImage::~TImage() = default;
+
+TBitmap& TImage::picture() {
+  if (!bitmap_) {
+    bitmap_ = std::make_unique<TBitmap>(width_, height_);
+    bitmap_->set_change_listener([this](const TRect& r) { changed(r.left, r.top, r.right, r.bottom); });
+  }
+  return *bitmap_;
+}
+
+void TImage::Invalidate() { changed(0, 0, width_, height_); }
+
+void TImage::SetAccessibleName(std::string_view name) { page::set_attribute(handle(), "aria-label", name); }
+
+void TImage::SetAccessibleDescription(std::string_view description) {
+  page::set_attribute(handle(), "aria-description", description);
+}

@@ -1,0 +1,20 @@
+#include "platform/memo.h"
+
+#include <string>
+
+#include "platform/web/css.h"
+#include "platform/web/page.h"
+
+TMemo::TMemo(native::Widget* parent, int left, int top, int width, int height,
+             std::initializer_list<const char*> lines, const TFontSpec& font, TColor background)
+    : native::Memo(parent) {
+  set_geometry(left, top, width, height);
+  std::string text;
+  for (const char* line : lines) {
+    if (!text.empty()) text += '\n';
+    text += line;
+  }
+  page::set_text(handle(), text);
+  apply_font(handle(), font);
+  page::set_style(handle(), "background-color", css_colour(background));
+}

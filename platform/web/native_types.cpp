@@ -1,0 +1,99 @@
+#include "native_types.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "platform/bitmap.h"
+#include "platform/web/page.h"
+#include "platform/web/rich_text.h"
+#include "platform/web/rich_text_html.h"
+
+namespace native {
+
+namespace {
+// By handle; ordered, so that windows without a parent come out in the order they were made.
+std::map<int, Widget*>& widgets() {
+  static std::map<int, Widget*> all;
+  return all;
+}
+}  // namespace
+
+Widget::Widget(Widget* parent, const char* kind) : parent_(parent) {
+  static int next_handle = 0;
+  handle_ = ++next_handle;
+  widgets()[handle_] = this;
+  if (parent_) parent_->children_.push_back(this);
+  page::create(handle_, parent_ ? parent_->handle_ : 0, kind);
+}
+
+Widget::~Widget() {
+  // Each child takes itself out of children_ as it goes.
+  while (!children_.empty()) delete children_.back();
+  if (parent_) std::erase(parent_->children_, this);
+  widgets().erase(handle_);
+  page::destroy(handle_);
+}
+
+Widget* Widget::find(int handle) {
+  const auto it = widgets().find(handle);
+  return it == widgets().end() ? nullptr : it->second;
+}
+
+std::vector<Widget*> Widget::top_level() {
+  std::vector<Widget*> tops;
+  for (const auto& [handle, widget] : widgets())
+    if (!widget->parent_) tops.push_back(widget);
+  return tops;
+}
+
+void Widget::set_element_id(std::string_view id) { page::set_id(handle_, id); }
+
+void Widget::set_geometry(int left, int top, int width, int height) {
+  page::set_geometry(handle_, left, top, width, height);
+}
+
+RichEdit::RichEdit(Widget* parent) : Widget(parent, "richedit"), document_(std::make_unique<RichText>()) {}
+
+RichEdit::~RichEdit() = default;
+
+void RichEdit::show_document() { page::set_html(handle(), document_html(document_->paragraphs())); }
+
+Dialog::Dialog(Widget* owner) : Widget(owner, "dialog") {}
+
+// A window destroyed by its owner before its closing task ran does not hear of it again.
+Dialog::~Dialog() { page::cancel(closing_task_); }
+
+void Dialog::open_modal(std::function<void()> closed) {
+  open_ = true;
+  closed_ = std::move(closed);
+  page::open_modal(handle());
+}
+
+void Dialog::close() {
+  if (!open_) return;
+  open_ = false;
+  page::close_modal(handle());
+  if (closed_) closing_task_ = page::schedule(0, std::exchange(closed_, nullptr));
+}
+
+namespace {
+std::vector<ScrollBar*>& scroll_bars() {
+  static std::vector<ScrollBar*> bars;
+  return bars;
+}
+}  // namespace
+
+ScrollBar::ScrollBar(Widget* parent) : Widget(parent, "scrollbar") { scroll_bars().push_back(this); }
+
+ScrollBar::~ScrollBar() { std::erase(scroll_bars(), this); }
+
+const std::vector<ScrollBar*>& ScrollBar::all() { return scroll_bars(); }
+
+void Image::changed(int left, int top, int right, int bottom) {
+  const TBitmap* bitmap = shown();
+  if (!bitmap || right <= left || bottom <= top) return;
+  page::paint(handle(), bitmap->Pixels(), bitmap->Width(), left, top, right, bottom);
+}
+
+}  // namespace native

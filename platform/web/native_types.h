@@ -1,0 +1,159 @@
+#pragma once
+// The toolkit classes that our window types stand on, in the browser: small classes of our own
+// over elements of the page. Each widget is one element, known to the page by the widget's
+// handle and placed inside its parent's element; a parent destroys its children, as Qt's widgets
+// do, since the forms make their controls with new and never delete them.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class RichText;
+class TBitmap;
+
+namespace native {
+
+class Object {
+ public:
+  Object() = default;
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  virtual ~Object() = default;
+};
+
+class Widget : public Object {
+ public:
+  // `kind` names the element the page builds for it; a widget without a parent is a window.
+  explicit Widget(Widget* parent, const char* kind = "widget");
+  ~Widget() override;
+
+  int handle() const { return handle_; }
+  // The live widget with this handle, or none: events from the page may outlive their widget.
+  static Widget* find(int handle);
+  // The windows without a parent, in the order they were made.
+  static std::vector<Widget*> top_level();
+
+  // Names the element for the page (its id attribute).
+  void set_element_id(std::string_view id);
+
+ protected:
+  // A width below zero sizes the element to its content.
+  void set_geometry(int left, int top, int width, int height);
+
+ private:
+  int handle_;
+  Widget* parent_;
+  std::vector<Widget*> children_;
+};
+
+class Label : public Widget {
+ public:
+  explicit Label(Widget* parent) : Widget(parent, "label") {}
+
+ protected:
+  std::string text_;
+};
+
+class Button : public Widget {
+ public:
+  explicit Button(Widget* parent) : Widget(parent, "button") {}
+};
+
+// Keeps Enter, so that it does not reach the window's default button.
+class Memo : public Widget {
+ public:
+  explicit Memo(Widget* parent) : Widget(parent, "memo") {}
+};
+
+// Keeps Enter, as the memo does. The document is ours; the page only shows it.
+class RichEdit : public Widget {
+ public:
+  explicit RichEdit(Widget* parent);
+  ~RichEdit() override;
+
+ protected:
+  RichText& document() { return *document_; }
+  const RichText& document() const { return *document_; }
+  // Shows the document again after it changed.
+  void show_document();
+
+ private:
+  std::unique_ptr<RichText> document_;
+};
+
+class Bevel : public Widget {
+ public:
+  explicit Bevel(Widget* parent) : Widget(parent, "bevel") {}
+};
+
+// A main window that tells when the user's regional settings change.
+class MainWindow : public Widget {
+ public:
+  MainWindow() : Widget(nullptr, "window") {}
+  std::function<void()> OnSettingChange;
+};
+
+// A modal window, shown in the page above the others.
+class Dialog : public Widget {
+ public:
+  explicit Dialog(Widget* owner);
+  ~Dialog() override;
+
+  bool is_open() const { return open_; }
+  // Shows the window and keeps what to do once it has closed.
+  void open_modal(std::function<void()> closed);
+  // Hides the window; what was kept runs in a later task, outside the handler that closed it.
+  void close();
+
+ private:
+  bool open_ = false;
+  std::function<void()> closed_;
+  int closing_task_ = 0;
+};
+
+// The slider's state; the page draws it and sends the positions the user asks for.
+class ScrollBar : public Widget {
+ public:
+  explicit ScrollBar(Widget* parent);
+  ~ScrollBar() override;
+  // The live sliders, whose spoken values are brought up to date after each event.
+  static const std::vector<ScrollBar*>& all();
+  std::string spoken_value;  // as the page has it
+
+ protected:
+  int min_ = 0;
+  int max_ = 0;
+  int position_ = 0;
+  bool enabled_ = true;
+};
+
+// Shows a bitmap and repaints from it only what was asked for, at once.
+class Image : public Widget {
+ public:
+  explicit Image(Widget* parent) : Widget(parent, "image") {}
+
+ protected:
+  void changed(int left, int top, int right, int bottom);
+  virtual const TBitmap* shown() const = 0;
+};
+
+class MenuBar : public Widget {
+ public:
+  explicit MenuBar(Widget* window) : Widget(window, "menubar") {}
+};
+
+class DropDown : public Widget {
+ public:
+  explicit DropDown(Widget* bar) : Widget(bar, "dropdown") {}
+};
+
+class MenuCommand : public Widget {
+ public:
+  explicit MenuCommand(Widget* menu) : Widget(menu, "command") {}
+
+ protected:
+  bool enabled_ = true;
+};
+
+}  // namespace native

@@ -1,0 +1,261 @@
+// The menu bar: commands straight on the bar and one kind of drop-down, access keys chosen as
+// the desktop's menus choose them, Alt+letter, and the bar's keyboard mode (Alt alone or F10).
+'use strict';
+
+(() => {
+  const page = SprezolinPage;
+  let bar = null;
+  let active = null;     // the bar item the keyboard is on, in the bar's keyboard mode
+  let openSlot = null;   // the drop-down whose menu is shown
+  let savedFocus = null; // where the focus goes back to when the bar is left
+  let altAlone = false;  // Alt went down and nothing else has since
+
+  const enabled = (item) => item.getAttribute('aria-disabled') !== 'true';
+  const barItems = () => [...bar.children].map((entry) => entry.item ?? entry);
+  const popupItems = () => (openSlot ? [...openSlot.content.children] : []);
+
+  function menuItem(handle) {
+    const item = page.div('menuitem', 'menuitem');
+    item.tabIndex = -1;
+    item.caption = '';
+    item.setCaption = (caption) => {
+      item.caption = caption;
+      item.textContent = caption;
+    };
+    item.addEventListener('pointerdown', (event) => event.preventDefault());
+    item.handle = handle;
+    return item;
+  }
+
+  page.kinds.menubar = (handle, window) => {
+    bar = page.div('menubar', 'menubar');
+    bar.setAttribute('aria-label', 'Menu');
+    window.prepend(bar);
+    return bar;
+  };
+
+  page.kinds.command = (handle) => {
+    const item = menuItem(handle);
+    item.setEnabled = (on) => item.setAttribute('aria-disabled', String(!on));
+    item.addEventListener('click', () => choose(item));
+    item.addEventListener('pointerenter', () => {
+      if (item.parentElement !== bar) highlight(item);
+    });
+    return item;
+  };
+
+  page.kinds.dropdown = (handle) => {
+    const slot = page.div('menu-slot', 'none');
+    const title = menuItem(handle);
+    title.setAttribute('aria-haspopup', 'menu');
+    title.setAttribute('aria-expanded', 'false');
+    const popup = page.div('menu-popup', 'menu');
+    popup.hidden = true;
+    slot.append(title, popup);
+    slot.item = title;
+    title.slot = slot;
+    slot.content = popup;
+    slot.setCaption = (caption) => {
+      title.setCaption(caption);
+      popup.setAttribute('aria-label', caption);
+    };
+    title.addEventListener('click', () => {
+      if (openSlot === slot) leave(true);
+      else {
+        enter(title);
+        open(slot, false);
+      }
+    });
+    return slot;
+  };
+
+  // Within one menu each item in turn takes the first letter or digit of its caption that no
+  // earlier item has taken; it is shown underlined.
+  function assignAccessKeys(menu) {
+    const items = menu === bar ? barItems() : [...menu.content.children];
+    const taken = new Set();
+    for (const item of items) {
+      const characters = [...item.caption];
+      const at = characters.findIndex((c) => /[\p{L}\p{N}]/u.test(c) && !taken.has(c.toUpperCase()));
+      if (at < 0) continue;
+      item.key = characters[at].toUpperCase();
+      taken.add(item.key);
+      const mark = document.createElement('span');
+      mark.className = 'access-key';
+      mark.textContent = characters[at];
+      item.replaceChildren(characters.slice(0, at).join(''), mark, characters.slice(at + 1).join(''));
+      item.setAttribute('aria-keyshortcuts', menu === bar ? 'Alt+' + item.key : item.key);
+    }
+  }
+
+  function highlight(item) {
+    for (const other of [...barItems(), ...popupItems()]) other.classList.toggle('active', other === item);
+    if (openSlot && item !== openSlot.item) openSlot.item.classList.add('active');
+    item.focus({ preventScroll: true });
+    if (item.parentElement === bar || item.slot) active = item;
+  }
+
+  function enter(item) {
+    if (!active) savedFocus = document.activeElement;
+    highlight(item);
+  }
+
+  function open(slot, withFirstItem) {
+    openSlot = slot;
+    slot.content.hidden = false;
+    slot.item.setAttribute('aria-expanded', 'true');
+    slot.item.classList.add('active');
+    const first = popupItems().find(enabled);
+    if (withFirstItem && first) highlight(first);
+  }
+
+  function closePopup() {
+    if (!openSlot) return;
+    for (const item of popupItems()) item.classList.remove('active');
+    openSlot.content.hidden = true;
+    openSlot.item.setAttribute('aria-expanded', 'false');
+    openSlot = null;
+  }
+
+  // Leaves the bar's keyboard mode and any open menu, the focus going back where it was.
+  function leave(restoreFocus) {
+    closePopup();
+    if (bar) for (const item of barItems()) item.classList.remove('active');
+    const back = savedFocus;
+    const wasActive = active;
+    active = null;
+    savedFocus = null;
+    if (!restoreFocus || !wasActive) return;
+    if (back && back.isConnected && back !== document.body && page.focusable(back)) back.focus({ preventScroll: true });
+    else document.activeElement?.blur();
+  }
+
+  // A command runs once the menu is left, so that a window it opens takes the focus from there.
+  function choose(item) {
+    if (!enabled(item)) return;
+    if (item.slot) {
+      enter(item);
+      open(item.slot, true);
+      return;
+    }
+    leave(true);
+    page.call('clicked', item.handle);
+  }
+
+  function neighbour(items, from, step) {
+    const usable = items.filter((item) => enabled(item) || item.slot);
+    if (usable.length === 0) return null;
+    const at = usable.indexOf(from);
+    return usable[(at + step + usable.length) % usable.length];
+  }
+
+  function keyOf(event) {
+    if (event.key.length === 1) return event.key.toUpperCase();
+    const code = /^(?:Key|Digit)(.)$/.exec(event.code);
+    return code ? code[1] : null;
+  }
+
+  const matching = (items, key) => key && items.find((item) => item.key === key);
+
+  function keyDown(event) {
+    if (!bar) return;
+    if (event.key === 'Alt') {
+      altAlone = !event.repeat;
+      return;
+    }
+    altAlone = false;
+    const plain = !event.altKey && !event.ctrlKey && !event.metaKey && !event.shiftKey;
+    if (event.key === 'F10' && plain) {
+      event.preventDefault();
+      if (active) leave(true);
+      else enter(barItems()[0]);
+      return;
+    }
+    if (event.altKey && !event.ctrlKey && !event.metaKey) {
+      const item = matching(popupItems(), keyOf(event)) ?? matching(barItems(), keyOf(event));
+      if (!item) return;
+      event.preventDefault();
+      if (item.slot || !openSlot) leave(false);
+      choose(item);
+      return;
+    }
+    if (!active) return;
+    const inPopup = popupItems().find((item) => item.classList.contains('active'));
+    const handled = inPopup ? popupKey(event, inPopup) : barKey(event);
+    if (handled) event.preventDefault();
+  }
+
+  function barKey(event) {
+    switch (event.key) {
+      case 'ArrowLeft':
+      case 'ArrowRight': {
+        const next = neighbour(barItems(), active, event.key === 'ArrowLeft' ? -1 : 1);
+        closePopup();
+        if (next) highlight(next);
+        return true;
+      }
+      case 'Enter':
+      case ' ':
+      case 'ArrowDown':
+      case 'ArrowUp':
+        choose(active);
+        return true;
+      case 'Escape':
+        leave(true);
+        return true;
+      default: {
+        const item = matching(barItems(), keyOf(event));
+        if (item) choose(item);
+        return Boolean(item) || event.key.length === 1;
+      }
+    }
+  }
+
+  function popupKey(event, current) {
+    switch (event.key) {
+      case 'ArrowDown':
+      case 'ArrowUp': {
+        const next = neighbour(popupItems().filter(enabled), current, event.key === 'ArrowUp' ? -1 : 1);
+        if (next) highlight(next);
+        return true;
+      }
+      case 'Enter':
+      case ' ':
+        choose(current);
+        return true;
+      case 'Escape': {
+        const title = openSlot.item;
+        closePopup();
+        highlight(title);
+        return true;
+      }
+      case 'ArrowLeft':
+      case 'ArrowRight': {
+        const next = neighbour(barItems(), openSlot.item, event.key === 'ArrowLeft' ? -1 : 1);
+        closePopup();
+        if (next) highlight(next);
+        return true;
+      }
+      default: {
+        const item = matching(popupItems(), keyOf(event));
+        if (item) choose(item);
+        return Boolean(item) || event.key.length === 1;
+      }
+    }
+  }
+
+  function keyUp(event) {
+    if (event.key !== 'Alt' || !altAlone || !bar || page.topWindow()?.classList.contains('dialog')) return;
+    altAlone = false;
+    event.preventDefault();
+    if (active) leave(true);
+    else enter(barItems()[0]);
+  }
+
+  document.addEventListener('keyup', keyUp);
+  document.addEventListener('pointerdown', (event) => {
+    if (active && !bar?.contains(event.target)) leave(true);
+  });
+
+  page.menu = { keyDown, leave, assignAccessKeys };
+})();

@@ -1,0 +1,376 @@
+// The page side of Sprezolin's window layer: the elements the C++ widgets stand on, the windows
+// and modal dialogs, keyboard focus, timeouts, pictures and the language. The C++ side calls the
+// functions of SprezolinPage (platform/web/page.cpp); the page answers through the module's
+// exported functions, all called through call(). scroll_bar.js and menu.js add their kinds.
+'use strict';
+
+const SprezolinPage = (() => {
+  let module = null;
+  const elements = new Map();  // widget handle -> element
+  const kinds = {};            // kind -> function(element) that builds it
+  const modals = [];           // open dialogs, the top one last
+  const pictures = new Map();  // decoded RGBA pixels waiting for the C++ side to take them
+
+  const call = (name, ...args) => module['_sprezolin_' + name](...args);
+  const element = (handle) => elements.get(handle);
+  const app = () => document.getElementById('app');
+
+  const div = (className, role) => {
+    const el = document.createElement('div');
+    el.className = className;
+    if (role) el.setAttribute('role', role);
+    return el;
+  };
+
+  // A window's elements: a main window, or a dialog with its caption bar and close box.
+  kinds.window = () => {
+    const el = div('window');
+    el.hidden = true;
+    app().append(el);
+    return el;
+  };
+  kinds.client = () => Object.assign(div('client'), { sizeOnly: true });
+  kinds.dialog = (handle) => {
+    const el = dialogFrame('dialog', () => call('close_box', handle));
+    document.getElementById('dialogs').append(el);
+    return el;
+  };
+  kinds.widget = () => div('widget');
+  kinds.label = () => div('widget label');
+  kinds.bevel = () => div('widget bevel');
+  kinds.button = (handle) => {
+    const el = document.createElement('button');
+    el.type = 'button';
+    el.className = 'widget button';
+    el.addEventListener('click', () => call('clicked', handle));
+    return el;
+  };
+  const textBox = (className) => {
+    const el = div('widget ' + className, 'textbox');
+    el.tabIndex = 0;
+    el.setAttribute('aria-readonly', 'true');
+    el.setAttribute('aria-multiline', 'true');
+    el.dataset.keepsEnter = '';
+    return el;
+  };
+  kinds.memo = () => textBox('memo');
+  kinds.richedit = () => textBox('richedit');
+  kinds.image = () => {
+    const el = document.createElement('canvas');
+    el.className = 'widget image';
+    el.setAttribute('role', 'img');
+    return el;
+  };
+
+  function dialogFrame(role, onClose) {
+    const el = div('dialog', role);
+    el.setAttribute('aria-modal', 'true');
+    el.hidden = true;
+    const bar = div('caption-bar');
+    el.captionText = div('caption-text');
+    const close = document.createElement('button');
+    close.type = 'button';
+    close.className = 'close-box';
+    close.tabIndex = -1;
+    close.setAttribute('aria-label', 'Zamknij');
+    close.addEventListener('click', onClose);
+    bar.append(el.captionText, close);
+    el.content = div('client');
+    el.append(bar, el.content);
+    return el;
+  }
+
+  function create(handle, parent, kind) {
+    const owner = element(parent);
+    const el = kinds[kind](handle, owner);
+    el.handle = handle;
+    elements.set(handle, el);
+    if (owner && !el.isConnected) (owner.content ?? owner).append(el);
+  }
+
+  function destroy(handle) {
+    const el = element(handle);
+    elements.delete(handle);
+    if (!el) return;
+    if (modals.includes(el)) closeModal(handle);
+    el.remove();
+  }
+
+  function setGeometry(handle, left, top, width, height) {
+    const el = element(handle);
+    const box = el.content && el.classList.contains('dialog') ? el.content : el;
+    if (!el.sizeOnly && box === el) {
+      el.style.left = left + 'px';
+      el.style.top = top + 'px';
+    }
+    if (width >= 0) box.style.width = width + 'px';
+    box.style.height = height + 'px';
+    // A canvas's own pixels are the bitmap's, whatever the device pixel ratio.
+    if (el instanceof HTMLCanvasElement) {
+      el.width = width;
+      el.height = height;
+    }
+  }
+
+  function setText(handle, text) {
+    const el = element(handle);
+    if (el.setCaption) el.setCaption(text);
+    else if (el.captionText) el.captionText.textContent = text;
+    else el.textContent = text;
+  }
+
+  function setStyle(handle, property, value) {
+    const el = element(handle);
+    // A dialog's font is its client area's, so that its caption bar keeps the page's.
+    (el.classList.contains('dialog') ? el.content : el).style.setProperty(property, value);
+  }
+
+  function setAttribute(handle, name, value) {
+    const el = element(handle);
+    if (value === '') el.removeAttribute(name);
+    else el.setAttribute(name, value);
+  }
+
+  // Keyboard focus: given now if the element's window takes input, otherwise when it is shown.
+  const windowOf = (el) => el.closest('.window, .dialog');
+  const takesInput = (win) => !win.hidden && !win.inert && !win.closest('[inert]');
+  const focusable = (el) => el.isConnected && el.getAttribute('aria-disabled') !== 'true' && !el.hidden;
+
+  function focus(handle) {
+    const el = element(handle);
+    const win = windowOf(el);
+    if (win && !takesInput(win)) win.pendingFocus = el;
+    else el.focus({ preventScroll: true });
+  }
+
+  function setTabOrder(handle, controls) {
+    element(handle).tabOrder = controls;
+  }
+
+  function topWindow() {
+    return modals.at(-1) ?? app().querySelector('.window:not([hidden])');
+  }
+
+  // Tab and Shift+Tab go round the controls of the window on top, in its tab order.
+  function moveFocus(backwards) {
+    const win = topWindow();
+    if (!win) return;
+    const order = (win.tabOrder ?? []).map(element).filter((el) => el && focusable(el));
+    if (order.length === 0) return;
+    const at = order.indexOf(document.activeElement);
+    const next = at < 0 ? (backwards ? order.length - 1 : 0) : (at + (backwards ? -1 : 1) + order.length) % order.length;
+    order[next].focus({ preventScroll: true });
+  }
+
+  function giveFocus(win) {
+    const wanted = win.pendingFocus;
+    win.pendingFocus = null;
+    if (wanted && focusable(wanted)) wanted.focus({ preventScroll: true });
+  }
+
+  function showWindow(handle) {
+    const win = element(handle);
+    win.hidden = false;
+    giveFocus(win);
+  }
+
+  // While a dialog is open, only the top one takes input; the main window's timer goes on.
+  function updateInert() {
+    const top = modals.at(-1);
+    app().inert = Boolean(top);
+    for (const m of modals) m.inert = m !== top;
+  }
+
+  function openModal(handle) {
+    const el = element(handle);
+    SprezolinPage.menu?.leave(false);
+    el.returnFocus = document.activeElement;
+    modals.push(el);
+    el.hidden = false;
+    updateInert();
+    giveFocus(el);
+  }
+
+  function closeModal(handle) {
+    const el = element(handle) ?? modals.find((m) => m.handle === handle);
+    const at = modals.indexOf(el);
+    if (at < 0) return;
+    modals.splice(at, 1);
+    el.hidden = true;
+    updateInert();
+    const back = el.returnFocus;
+    if (back && back.isConnected && focusable(back) && takesInput(windowOf(back) ?? back)) back.focus({ preventScroll: true });
+  }
+
+  // The error box: the page's own dialog, since the program waits for no answer. OK, Enter,
+  // Esc and the close box all close it.
+  let errorBoxes = 0;
+  function errorBox(caption, text) {
+    const handle = -(++errorBoxes);
+    const close = () => {
+      closeModal(handle);
+      el.remove();
+    };
+    const el = dialogFrame('alertdialog', close);
+    el.handle = handle;
+    el.captionText.textContent = caption;
+    el.setAttribute('aria-label', caption);
+    el.classList.add('error-box');
+    el.onEscape = close;
+    const icon = div('error-icon');
+    const message = div('error-text');
+    message.id = 'error-text' + errorBoxes;
+    message.textContent = text;
+    el.setAttribute('aria-describedby', message.id);
+    const ok = document.createElement('button');
+    ok.type = 'button';
+    ok.className = 'button';
+    ok.textContent = 'OK';
+    ok.dataset.default = '1';
+    ok.addEventListener('click', close);
+    el.content.append(icon, message, ok);
+    el.tabOrder = [];
+    document.getElementById('dialogs').append(el);
+    el.pendingFocus = ok;
+    el.returnFocus = document.activeElement;
+    SprezolinPage.menu?.leave(false);
+    modals.push(el);
+    el.hidden = false;
+    updateInert();
+    giveFocus(el);
+  }
+
+  function onKeyDown(event) {
+    const top = modals.at(-1);
+    if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
+      event.preventDefault();
+      if (!top) SprezolinPage.menu?.leave(true);
+      moveFocus(event.shiftKey);
+      return;
+    }
+    if (!top) {
+      SprezolinPage.menu?.keyDown(event);
+      return;
+    }
+    // The main window takes no keys while a dialog is open, its access keys included.
+    if (event.altKey && event.key.length === 1) event.preventDefault();
+    if (event.key === 'Escape') {
+      event.preventDefault();
+      top.onEscape?.();
+    } else if (event.key === 'Enter' && !event.altKey && !document.activeElement?.closest('[data-keeps-enter]')) {
+      const button = top.querySelector('button[data-default]');
+      if (button) {
+        event.preventDefault();
+        button.click();
+      }
+    }
+  }
+
+  function showEndNotice() {
+    SprezolinPage.menu?.leave(false);
+    document.getElementById('dialogs').replaceChildren();
+    const notice = div('end-notice');
+    const text = document.createElement('p');
+    text.textContent = 'Program Sprezolin został zakończony.';
+    const again = document.createElement('a');
+    again.href = location.href;
+    again.textContent = 'Uruchom ponownie';
+    again.addEventListener('click', (event) => {
+      event.preventDefault();
+      location.reload();
+    });
+    notice.append(text, again);
+    app().inert = false;
+    app().replaceChildren(notice);
+  }
+
+  // The bitmap's pixels are 0xFFRRGGBB words; a canvas takes R, G, B, A bytes, which read as
+  // one little-endian word are 0xAABBGGRR.
+  function paint(handle, heap, first, stride, left, top, right, bottom) {
+    const canvas = element(handle);
+    if (!canvas) return;
+    canvas.context ??= canvas.getContext('2d');
+    const width = right - left;
+    const height = bottom - top;
+    const image = canvas.context.createImageData(width, height);
+    const out = new Uint32Array(image.data.buffer);
+    for (let y = 0; y < height; ++y) {
+      const row = first + (top + y) * stride + left;
+      for (let x = 0; x < width; ++x) {
+        const p = heap[row + x];
+        out[y * width + x] = 0xff000000 | ((p & 0xff) << 16) | (p & 0xff00) | ((p >>> 16) & 0xff);
+      }
+    }
+    canvas.context.putImageData(image, left, top);
+  }
+
+  async function decodeJpeg(handle, bytes) {
+    let bitmap;
+    try {
+      bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/jpeg' }), {
+        colorSpaceConversion: 'none',
+        premultiplyAlpha: 'none',
+      });
+    } catch {
+      return;  // not a picture the browser can decode: the control stays as it was
+    }
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    pictures.set(handle, context.getImageData(0, 0, bitmap.width, bitmap.height).data);
+    try {
+      call('picture_decoded', handle, bitmap.width, bitmap.height);
+    } finally {
+      pictures.delete(handle);
+    }
+  }
+
+  function takePicture(handle, heap, at) {
+    heap.set(pictures.get(handle), at);
+  }
+
+  function decimalSeparator() {
+    const language = navigator.languages?.[0] ?? navigator.language ?? 'en';
+    try {
+      return new Intl.NumberFormat(language).formatToParts(1.5).find((p) => p.type === 'decimal')?.value ?? '.';
+    } catch {
+      return '.';
+    }
+  }
+
+  function setIcon(name) {
+    for (const link of document.querySelectorAll('link[rel="icon"]')) {
+      link.href = `${name}-${link.sizes.value.split('x')[0]}.png`;
+    }
+  }
+
+  function start() {
+    document.addEventListener('keydown', onKeyDown);
+    window.addEventListener('languagechange', () => call('settings_changed'));
+    createSprezolin().then((instance) => {
+      module = instance;
+      call('start');
+    });
+  }
+
+  return {
+    kinds, element, call, div, windowOf, focusable, topWindow,
+    create, destroy, setGeometry, setText, setStyle, setAttribute,
+    setId: (handle, id) => { element(handle).id = id; },
+    setHtml: (handle, html) => { element(handle).innerHTML = html; },
+    setEnabled: (handle, enabled) => element(handle).setEnabled(enabled),
+    sliderState: (handle, ...state) => element(handle).setState(...state),
+    assignAccessKeys: (handle) => SprezolinPage.menu.assignAccessKeys(element(handle)),
+    scrollTo: (handle, top) => { element(handle).scrollTop = top; },
+    focus, setTabOrder, showWindow, openModal, closeModal, errorBox, showEndNotice,
+    endLater: () => setTimeout(() => call('end_program'), 0),
+    setTitle: (title) => { document.title = title; },
+    setIcon,
+    setColourVariable: (name, rgb) => document.documentElement.style.setProperty(name, '#' + rgb.toString(16).padStart(6, '0')),
+    schedule: (id, ms) => setTimeout(() => call('scheduled', id), ms),
+    cancel: (timeout) => clearTimeout(timeout),
+    paint, decodeJpeg, takePicture, decimalSeparator, start,
+  };
+})();
+
+document.addEventListener('DOMContentLoaded', SprezolinPage.start);
