@@ -9,9 +9,11 @@ import path from 'node:path';
 import { outputDir } from './paths.mjs';
 import { decodePng } from './png.mjs';
 
-// Runs in the page: the rectangles of painting elements over the canvas, and its bitmap.
+// Runs in the page: where the canvas is on screen (Chromium snaps a box at a fractional position
+// to whole pixels, rounding its origin), the rectangles of painting elements over it, its bitmap.
 function readCanvas(canvas) {
-  const box = canvas.getBoundingClientRect();
+  const rect = canvas.getBoundingClientRect();
+  const box = { left: Math.round(rect.left), top: Math.round(rect.top), width: rect.width, height: rect.height };
   const paints = (el) => {
     const s = getComputedStyle(el);
     if (['img', 'canvas', 'svg', 'video', 'input', 'button', 'select', 'textarea', 'iframe'].includes(el.localName)) return true;
@@ -42,19 +44,20 @@ function readCanvas(canvas) {
   } catch {
     // A canvas handed to a worker or another context type is judged by its screenshot alone.
   }
-  return { width: canvas.width, height: canvas.height, cssWidth: box.width, cssHeight: box.height, covers, bitmap };
+  return { width: canvas.width, height: canvas.height, box, covers, bitmap };
 }
 
 export async function snap(page, id) {
   const locator = page.locator(`#${id}`);
   const seen = await locator.evaluate(readCanvas);
-  const png = await locator.screenshot({ animations: 'disabled', caret: 'hide', timeout: 5000 });
+  const { left: x, top: y, width, height } = seen.box;
+  const png = await page.screenshot({ clip: { x, y, width, height }, animations: 'disabled', caret: 'hide', timeout: 5000 });
   const shot = decodePng(png);
   const covered = new Uint8Array(shot.width * shot.height);
   for (const c of seen.covers)
     for (let y = c.y0; y < Math.min(c.y1, shot.height); ++y) covered.fill(1, y * shot.width + c.x0, y * shot.width + Math.min(c.x1, shot.width));
   const bitmap = seen.bitmap && { width: seen.width, height: seen.height, rgba: Buffer.from(seen.bitmap, 'base64') };
-  return { id, png, shot, covered, covers: seen.covers, bitmap, cssWidth: seen.cssWidth, cssHeight: seen.cssHeight };
+  return { id, png, shot, covered, covers: seen.covers, bitmap, cssWidth: width, cssHeight: height };
 }
 
 // The whole picture when it is known: the bitmap, else a screenshot nothing covers.
