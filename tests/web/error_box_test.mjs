@@ -28,7 +28,7 @@ async function answer(page, { box, ok }, how) {
     const b = await ok.boundingBox();
     await page.mouse.click(b.x + b.width / 2, b.y + b.height / 2);
   } else await page.keyboard.press(how);
-  await box.waitFor({ state: 'hidden', timeout: 3000 });
+  await box.waitFor({ state: 'hidden', timeout: 3000 }).catch(() => assert.fail(`${how} did not answer the error box`));
 }
 
 test('at start-up the error box answers Enter, Esc and a click on OK, and changes nothing', () =>

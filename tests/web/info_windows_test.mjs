@@ -18,10 +18,11 @@ const clickOn = async (page, locator) => {
 
 async function openInfo(page, letter, caption) {
   await alt(page, 'm');
-  await until('the help drop-down', () => menuItem(page, caption).isVisible());
+  await until('Alt+M to open the help drop-down', () => menuItem(page, caption).isVisible(), { timeout: 3000 });
   await page.keyboard.press(letter);
   const window = dialog(page, caption);
-  await window.waitFor({ state: 'visible', timeout: 5000 });
+  await window.waitFor({ state: 'visible', timeout: 5000 })
+    .catch(() => assert.fail(`${letter.toUpperCase()} in the drop-down did not open "${caption}"`));
   const ok = window.getByRole('button', { name: 'OK', exact: true });
   assert.equal(await ok.count(), 1, `"${caption}" has one OK button`);
   return { window, ok };
@@ -29,7 +30,7 @@ async function openInfo(page, letter, caption) {
 
 async function closeWithOk(page, { window, ok }) {
   await clickOn(page, ok);
-  await window.waitFor({ state: 'hidden', timeout: 3000 });
+  await window.waitFor({ state: 'hidden', timeout: 3000 }).catch(() => assert.fail('a click on OK did not close the window'));
 }
 
 for (const [letter, caption] of [['o', 'Opis programu'], ['p', 'O programie']]) {
