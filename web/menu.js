@@ -53,7 +53,7 @@
     popup.hidden = true;
     slot.append(title, popup);
     slot.item = title;
-    title.slot = slot;
+    title.dropDown = slot;
     slot.content = popup;
     slot.setCaption = (caption) => {
       title.setCaption(caption);
@@ -92,7 +92,7 @@
     for (const other of [...barItems(), ...popupItems()]) other.classList.toggle('active', other === item);
     if (openSlot && item !== openSlot.item) openSlot.item.classList.add('active');
     item.focus({ preventScroll: true });
-    if (item.parentElement === bar || item.slot) active = item;
+    if (item.parentElement === bar || item.dropDown) active = item;
   }
 
   function enter(item) {
@@ -133,9 +133,9 @@
   // A command runs once the menu is left, so that a window it opens takes the focus from there.
   function choose(item) {
     if (!enabled(item)) return;
-    if (item.slot) {
+    if (item.dropDown) {
       enter(item);
-      open(item.slot, true);
+      open(item.dropDown, true);
       return;
     }
     leave(true);
@@ -143,7 +143,7 @@
   }
 
   function neighbour(items, from, step) {
-    const usable = items.filter((item) => enabled(item) || item.slot);
+    const usable = items.filter((item) => enabled(item) || item.dropDown);
     if (usable.length === 0) return null;
     const at = usable.indexOf(from);
     return usable[(at + step + usable.length) % usable.length];
@@ -175,7 +175,7 @@
       const item = matching(popupItems(), keyOf(event)) ?? matching(barItems(), keyOf(event));
       if (!item) return;
       event.preventDefault();
-      if (item.slot || !openSlot) leave(false);
+      if (item.dropDown || !openSlot) leave(false);
       choose(item);
       return;
     }

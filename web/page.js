@@ -168,9 +168,19 @@ const SprezolinPage = (() => {
     if (wanted && focusable(wanted)) wanted.focus({ preventScroll: true });
   }
 
+  // Centred in the browser window, at whole pixels; a window larger than it stays at the top left.
+  function place(el) {
+    el.style.left = Math.max(0, Math.floor((document.documentElement.clientWidth - el.offsetWidth) / 2)) + 'px';
+    el.style.top = Math.max(0, Math.floor((document.documentElement.clientHeight - el.offsetHeight) / 2)) + 'px';
+  }
+  const placeAll = () => {
+    for (const el of document.querySelectorAll('.window:not([hidden]), .dialog:not([hidden]), .end-notice')) place(el);
+  };
+
   function showWindow(handle) {
     const win = element(handle);
     win.hidden = false;
+    place(win);
     giveFocus(win);
   }
 
@@ -187,6 +197,7 @@ const SprezolinPage = (() => {
     el.returnFocus = document.activeElement;
     modals.push(el);
     el.hidden = false;
+    place(el);
     updateInert();
     giveFocus(el);
   }
@@ -236,6 +247,7 @@ const SprezolinPage = (() => {
     SprezolinPage.menu?.leave(false);
     modals.push(el);
     el.hidden = false;
+    place(el);
     updateInert();
     giveFocus(el);
   }
@@ -282,6 +294,7 @@ const SprezolinPage = (() => {
     notice.append(text, again);
     app().inert = false;
     app().replaceChildren(notice);
+    place(notice);
   }
 
   // The bitmap's pixels are 0xFFRRGGBB words; a canvas takes R, G, B, A bytes, which read as
@@ -346,6 +359,7 @@ const SprezolinPage = (() => {
 
   function start() {
     document.addEventListener('keydown', onKeyDown);
+    window.addEventListener('resize', placeAll);
     window.addEventListener('languagechange', () => call('settings_changed'));
     createSprezolin().then((instance) => {
       module = instance;

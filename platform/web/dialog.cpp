@@ -1,7 +1,5 @@
 #include "platform/dialog.h"
 
-#include <vector>
-
 #include "platform/web/css.h"
 #include "platform/web/page.h"
 
@@ -14,11 +12,7 @@ TDialog::TDialog(native::Widget* owner, std::string_view caption, int client_wid
   apply_font(handle(), font);
 }
 
-void TDialog::SetTabOrder(std::initializer_list<native::Widget*> controls) {
-  std::vector<int> handles;
-  for (const native::Widget* w : controls) handles.push_back(w->handle());
-  page::set_tab_order(handle(), handles);
-}
+void TDialog::SetTabOrder(std::initializer_list<native::Widget*> controls) { set_tab_order(controls); }
 
 void TDialog::SetModalResult(int) { close(); }
 

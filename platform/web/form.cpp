@@ -1,7 +1,5 @@
 #include "platform/form.h"
 
-#include <vector>
-
 #include "platform/web/css.h"
 #include "platform/web/page.h"
 
@@ -17,8 +15,4 @@ void TForm::SetIcon(std::string_view name) { page::set_icon(name); }
 // The page centres the window; it is shown once, whole, with its focus where SetFocus put it.
 void TForm::Show() { page::show_window(handle()); }
 
-void TForm::SetTabOrder(std::initializer_list<native::Widget*> controls) {
-  std::vector<int> handles;
-  for (const native::Widget* w : controls) handles.push_back(w->handle());
-  page::set_tab_order(handle(), handles);
-}
+void TForm::SetTabOrder(std::initializer_list<native::Widget*> controls) { set_tab_order(controls); }

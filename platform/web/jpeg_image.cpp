@@ -8,6 +8,7 @@
 
 // The browser decodes the picture; it arrives a little later, in show_picture. A picture the
 // browser cannot decode never arrives, and the control stays as it was.
+// cppcheck-suppress constParameter ; the desktop's version draws on the control
 void load_jpeg(TImage& image, std::span<const std::uint8_t> data) { page::decode_jpeg(image.handle(), data); }
 
 void show_picture(TImage& image, std::span<const std::uint8_t> rgba, int width, int height) {

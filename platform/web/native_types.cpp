@@ -42,12 +42,18 @@ Widget* Widget::find(int handle) {
 
 std::vector<Widget*> Widget::top_level() {
   std::vector<Widget*> tops;
-  for (const auto& [handle, widget] : widgets())
-    if (!widget->parent_) tops.push_back(widget);
+  for (const auto& entry : widgets())
+    if (!entry.second->parent_) tops.push_back(entry.second);
   return tops;
 }
 
 void Widget::set_element_id(std::string_view id) { page::set_id(handle_, id); }
+
+void Widget::set_tab_order(std::initializer_list<Widget*> controls) {
+  std::vector<int> handles(controls.size());
+  std::transform(controls.begin(), controls.end(), handles.begin(), [](const Widget* w) { return w->handle_; });
+  page::set_tab_order(handle_, handles);
+}
 
 void Widget::set_geometry(int left, int top, int width, int height) {
   page::set_geometry(handle_, left, top, width, height);

@@ -4,6 +4,7 @@
 // handle and placed inside its parent's element; a parent destroys its children, as Qt's widgets
 // do, since the forms make their controls with new and never delete them.
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,6 +39,8 @@ class Widget : public Object {
   void set_element_id(std::string_view id);
 
  protected:
+  // The window's keyboard focus goes round these in this order.
+  void set_tab_order(std::initializer_list<Widget*> controls);
   // A width below zero sizes the element to its content.
   void set_geometry(int left, int top, int width, int height);
 

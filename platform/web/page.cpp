@@ -71,6 +71,7 @@ int length(std::string_view s) { return static_cast<int>(s.size()); }
 struct Scheduled {
   int timeout;  // the page's timeout handle
   std::function<void()> task;
+  void cancel() const { js_cancel(timeout); }
 };
 
 std::map<int, Scheduled>& scheduled() {
@@ -145,7 +146,7 @@ int schedule(int ms, std::function<void()> task) {
 void cancel(int id) {
   const auto it = scheduled().find(id);
   if (it == scheduled().end()) return;
-  js_cancel(it->second.timeout);
+  it->second.cancel();
   scheduled().erase(it);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/web/rich_text.h"
 
+#include <numeric>
+
 void RichText::clear() {
   paragraphs_.assign(1, Paragraph{});
   caret_paragraph_ = 0;
@@ -23,8 +25,8 @@ void RichText::add_line(std::string_view utf8, const CharFormat& format) {
     insert(utf8, format);
     break_paragraph();
   } else {
-    caret_offset_ = 0;
-    for (const TextRun& run : paragraphs_.back()) caret_offset_ += run.text.size();
+    caret_offset_ = std::accumulate(paragraphs_.back().begin(), paragraphs_.back().end(), std::size_t{0},
+                                    [](std::size_t sum, const TextRun& run) { return sum + run.text.size(); });
     break_paragraph();
     insert(utf8, format);
   }
