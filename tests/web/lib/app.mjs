@@ -23,11 +23,18 @@ export async function sliderState(page, name) {
 }
 
 // Start and the three sliders are enabled and disabled together; true when they are enabled.
+// All four are read in one look at the page, so that a run ending meanwhile cannot split them.
 export async function controlsFree(page) {
-  const states = [!(await menuItem(page, 'Start').isDisabled())];
-  for (const name of SLIDERS) states.push(!(await slider(page, name).isDisabled()));
-  if (states.some((s) => s !== states[0])) throw new Error(`Start and the sliders disagree: ${states}`);
-  return states[0];
+  const controls = [menuItem(page, 'Start'), ...SLIDERS.map((name) => slider(page, name))];
+  const handles = await Promise.all(controls.map((c) => c.elementHandle({ timeout: 5000 })));
+  try {
+    const states = await page.evaluate((elements) =>
+      elements.map((el) => !el.closest('[aria-disabled="true"]') && !el.matches(':disabled')), handles);
+    if (states.some((s) => s !== states[0])) throw new Error(`Start and the sliders disagree: ${states}`);
+    return states[0];
+  } finally {
+    await Promise.all(handles.map((h) => h.dispose()));
+  }
 }
 
 export const isFocused = (locator) => locator.evaluate((el) => el === document.activeElement || el.contains(document.activeElement));
