@@ -1,36 +1,18 @@
 // One spring frame in Chromium beside the same frame natively. The browser side is
 // spring_frame.js (bench/web/spring_frame.cpp: a fresh bitmap, drawn and copied into the one
 // shown, in the state of BM_spring_view_frame) in frame.html, alone and with the copy of its
-// pixels onto a canvas; the native side is
-// BM_spring_view_frame from the Google Benchmark suite (bench/frame_bench.cpp). Both in wall time
-// per frame (a page cannot read its CPU time), medians of seven repetitions.
+// pixels onto a canvas; the native side is BM_spring_view_frame from the Google Benchmark suite
+// (bench/frame_bench.cpp). Both in wall time per frame (a page cannot read its CPU time), medians
+// of seven repetitions.
 //   node bench/web/chromium_frame_bench.mjs [build/default/bench/sprezolin_bench]
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
 import path from 'node:path';
 
 import { launchChromium, median, ms, ratio, requireFile, root, serveFolder, webBuild } from './common.mjs';
+import { nativeSpringFrame } from './native_frame.mjs';
 
 const REPETITIONS = 7;
 const FRAMES = 3000;
 const nativeBench = path.resolve(process.argv[2] ?? path.join(root, 'build/default/bench/sprezolin_bench'));
-
-function nativeMsPerFrame() {
-  const dir = mkdtempSync(path.join(tmpdir(), 'frame-bench-'));
-  try {
-    const out = path.join(dir, 'native.json');
-    execFileSync(nativeBench, ['--benchmark_filter=^BM_spring_view_frame$', `--benchmark_repetitions=${REPETITIONS}`,
-      `--benchmark_out=${out}`, '--benchmark_out_format=json'], {
-      stdio: 'ignore', env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', XDG_RUNTIME_DIR: dir },
-    });
-    const m = JSON.parse(readFileSync(out, 'utf8')).benchmarks.find((r) => r.aggregate_name === 'median');
-    const scale = { ns: 1e-6, us: 1e-3, ms: 1 }[m.time_unit];
-    return m.real_time * scale;
-  } finally {
-    rmSync(dir, { recursive: true, force: true });
-  }
-}
 
 requireFile(path.join(webBuild, 'spring_frame.js'), 'The frame module', 'Build it with `bash tools/dev.sh web`.');
 requireFile(nativeBench, 'The native benchmark', 'Build it with `cmake --build --preset default`.');
@@ -52,7 +34,7 @@ try {
   await browser.close();
   await server.close();
 }
-const native = nativeMsPerFrame();
+const native = nativeSpringFrame(nativeBench, REPETITIONS).real / 1e6;
 console.log(`spring frame in Chromium, WebAssembly alone:        ${ms(compute)}`);
 console.log(`spring frame in Chromium, with the copy to a canvas: ${ms(withCanvas)}`);
 console.log(`spring frame natively (BM_spring_view_frame):       ${ms(native)}`);
