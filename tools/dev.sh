@@ -9,6 +9,7 @@
 #   tools/dev.sh fuzz [seconds]  install what is missing, build, fuzz the JPEG decoder (default 60 s)
 #   tools/dev.sh web    install what is missing, build the web edition into build/web
 #   tools/dev.sh serve  build the web edition, serve build/web on a free port of 127.0.0.1
+#   tools/dev.sh bench-web  install what is missing, build both editions, run the browser benchmarks
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,8 +20,10 @@ packages=(
   desktop-file-utils appstream lintian dpkg-dev file
   clang libclang-rt-14-dev valgrind
   weston qt6-wayland
-  emscripten nodejs
+  emscripten nodejs chromium
 )
+# npm comes with some builds of Node and is Debian's own package beside Debian's.
+command -v npm >/dev/null || packages+=(npm)
 
 # Debian's em++ needs Node to find Debian's JavaScript modules (acorn among them).
 export NODE_PATH=/usr/share/nodejs
@@ -36,6 +39,12 @@ install_missing() {
   ((EUID == 0)) || sudo=(sudo)
   "${sudo[@]}" apt-get update
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# The browser tests' npm packages, as pinned by their lock file, when missing or older than it.
+web_test_packages() {
+  [[ tests/web/node_modules/.package-lock.json -nt tests/web/package-lock.json ]] ||
+    (cd tests/web && npm ci --no-audit --no-fund)
 }
 
 # build [preset]: configure once, then build incrementally.
@@ -60,6 +69,8 @@ case "${1:-}" in
     # UndefinedBehaviorSanitizer, where any report fails the test that made it.
     install_missing
     build
+    build web
+    web_test_packages
     ctest --preset default -j "$(nproc)"
     build sanitize
     ctest --preset sanitize -j "$(nproc)"
@@ -99,8 +110,19 @@ case "${1:-}" in
     build web
     exec python3 -u -m http.server 0 --bind 127.0.0.1 --directory build/web
     ;;
+  bench-web)
+    # In Chromium: one frame beside the native one, page load beside a blank canvas page, CPU of
+    # a run beside a timer that fills a rectangle; each printed as a ratio.
+    install_missing
+    build
+    build web
+    web_test_packages
+    node bench/web/chromium_frame_bench.mjs
+    node bench/web/page_load_bench.mjs
+    node bench/web/run_cpu_bench.mjs
+    ;;
   *)
-    echo "usage: tools/dev.sh run|test|bench|deb|screenshot|fuzz [seconds]|web|serve" >&2
+    echo "usage: tools/dev.sh run|test|bench|deb|screenshot|fuzz [seconds]|web|serve|bench-web" >&2
     exit 2
     ;;
 esac
