@@ -11,7 +11,19 @@ const SprezolinPage = (() => {
   const modals = [];           // open dialogs, the top one last
   const pictures = new Map();  // decoded RGBA pixels waiting for the C++ side to take them
 
-  const call = (name, ...args) => module['_sprezolin_' + name](...args);
+  let failed = false;
+
+  // Every call into the program goes through here: once it has failed, it is not called again,
+  // and the page says so instead of going on half alive.
+  function call(name, ...args) {
+    if (failed) return undefined;
+    try {
+      return module['_sprezolin_' + name](...args);
+    } catch (error) {
+      fail(error);
+      return undefined;
+    }
+  }
   const element = (handle) => elements.get(handle);
   const app = () => document.getElementById('app');
 
@@ -281,17 +293,10 @@ const SprezolinPage = (() => {
   function showEndNotice() {
     SprezolinPage.menu?.leave(false);
     document.getElementById('dialogs').replaceChildren();
-    const notice = div('end-notice');
+    const notice = div('notice end-notice');
     const text = document.createElement('p');
     text.textContent = 'Program Sprezolin został zakończony.';
-    const again = document.createElement('a');
-    again.href = location.href;
-    again.textContent = 'Uruchom ponownie';
-    again.addEventListener('click', (event) => {
-      event.preventDefault();
-      location.reload();
-    });
-    notice.append(text, again);
+    notice.append(text, restartLink());
     app().inert = false;
     app().replaceChildren(notice);
     place(notice);
@@ -357,14 +362,65 @@ const SprezolinPage = (() => {
     }
   }
 
+  // The notice in index.html in place of the windows: the program could not start, or stopped
+  // with an error after it had started. What went wrong goes to the console as a warning.
+  let running = false;
+  function fail(error) {
+    if (failed) return;
+    failed = true;
+    if (error !== undefined) console.warn('Sprezolin:', error);
+    SprezolinPage.menu?.leave(false);
+    document.getElementById('dialogs').replaceChildren();
+    app().inert = false;
+    app().replaceChildren();
+    const notice = document.getElementById('failure');
+    if (!notice) return;
+    if (running) {
+      notice.querySelector('p').textContent = 'Program Sprezolin przerwał pracę z powodu błędu.';
+      notice.querySelector('.hint').replaceChildren(restartLink());
+    }
+    notice.hidden = false;
+    notice.classList.remove('waiting');
+  }
+
+
+  function restartLink() {
+    const again = document.createElement('a');
+    again.href = location.href;
+    again.textContent = 'Uruchom ponownie';
+    again.addEventListener('click', (event) => {
+      event.preventDefault();
+      location.reload();
+    });
+    return again;
+  }
+
+  // sprezolin.js may be missing or blocked, the browser may lack WebAssembly or refuse to compile
+  // it, and the module may abort while it starts: each ends in fail().
   function start() {
+    // From here on this script says whether the program failed; the style sheet need not.
+    const notice = document.getElementById('failure');
+    notice.hidden = true;
+    notice.classList.remove('waiting');
     document.addEventListener('keydown', onKeyDown);
     window.addEventListener('resize', placeAll);
     window.addEventListener('languagechange', () => call('settings_changed'));
-    createSprezolin().then((instance) => {
+    if (typeof WebAssembly !== 'object' || typeof createSprezolin !== 'function') {
+      fail();
+      return;
+    }
+    let loading;
+    try {
+      loading = createSprezolin({ onAbort: fail });
+    } catch (error) {
+      fail(error);
+      return;
+    }
+    loading.then((instance) => {
       module = instance;
       call('start');
-    });
+      running = true;
+    }, fail);
   }
 
   return {
