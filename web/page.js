@@ -131,6 +131,17 @@ const SprezolinPage = (() => {
     else el.textContent = text;
   }
 
+  // The policy in index.html refuses style attributes in markup, not styles set from a script:
+  // the formats come as data-style and are applied here.
+  function setHtml(handle, html) {
+    const el = element(handle);
+    el.innerHTML = html;
+    for (const styled of el.querySelectorAll('[data-style]')) {
+      styled.style.cssText = styled.dataset.style;
+      delete styled.dataset.style;
+    }
+  }
+
   function setStyle(handle, property, value) {
     const el = element(handle);
     // A dialog's font is its client area's, so that its caption bar keeps the page's.
@@ -427,7 +438,7 @@ const SprezolinPage = (() => {
     kinds, element, call, div, windowOf, focusable, topWindow,
     create, destroy, setGeometry, setText, setStyle, setAttribute,
     setId: (handle, id) => { element(handle).id = id; },
-    setHtml: (handle, html) => { element(handle).innerHTML = html; },
+    setHtml,
     setEnabled: (handle, enabled) => element(handle).setEnabled(enabled),
     sliderState: (handle, ...state) => element(handle).setState(...state),
     assignAccessKeys: (handle) => SprezolinPage.menu.assignAccessKeys(element(handle)),
