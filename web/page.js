@@ -70,7 +70,6 @@ const SprezolinPage = (() => {
   kinds.image = () => {
     const el = document.createElement('canvas');
     el.className = 'widget image';
-    el.setAttribute('role', 'img');
     return el;
   };
 
@@ -277,7 +276,8 @@ const SprezolinPage = (() => {
 
   function onKeyDown(event) {
     const top = modals.at(-1);
-    if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
+    // With no window left (the program ended or failed) Tab is the browser's, to reach the notice's link.
+    if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey && topWindow()) {
       event.preventDefault();
       if (!top) SprezolinPage.menu?.leave(true);
       moveFocus(event.shiftKey);
