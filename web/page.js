@@ -70,6 +70,7 @@ const SprezolinPage = (() => {
   kinds.image = () => {
     const el = document.createElement('canvas');
     el.className = 'widget image';
+    el.setAttribute('role', 'presentation');  // until it is named (TImage::SetAccessibleName)
     return el;
   };
 

@@ -22,7 +22,7 @@ void TImage::Invalidate() { changed(0, 0, width_, height_); }
 // A picture becomes an image to screen readers once it has a name; one without stays out of
 // their way, as an unnamed image would only be announced as such.
 void TImage::SetAccessibleName(std::string_view name) {
-  page::set_attribute(handle(), "role", name.empty() ? "" : "img");
+  page::set_attribute(handle(), "role", name.empty() ? "presentation" : "img");
   page::set_attribute(handle(), "aria-label", name);
 }
 
