@@ -10,6 +10,7 @@
 #   tools/dev.sh web    install what is missing, build the web edition: its page in build/web,
 #                       the page zipped in build/sprezolin-web.zip, the build tree in build/web-build
 #   tools/dev.sh serve  build the web edition, serve build/web on a free port of 127.0.0.1
+#   tools/dev.sh bench-web  install what is missing, build both editions, run the browser benchmarks
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,8 +21,10 @@ packages=(
   desktop-file-utils appstream lintian dpkg-dev file
   clang libclang-rt-14-dev valgrind
   weston qt6-wayland
-  emscripten nodejs
+  emscripten nodejs chromium
 )
+# npm comes with some builds of Node and is Debian's own package beside Debian's.
+command -v npm >/dev/null || packages+=(npm)
 
 # Debian's em++ needs Node to find Debian's JavaScript modules (acorn among them).
 export NODE_PATH=/usr/share/nodejs
@@ -39,6 +42,12 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# The browser tests' npm packages, as pinned by their lock file, when missing or older than it.
+web_test_packages() {
+  [[ tests/web/node_modules/.package-lock.json -nt tests/web/package-lock.json ]] ||
+    (cd tests/web && npm ci --no-audit --no-fund)
+}
+
 # build [preset]: configure once, then build incrementally. The web preset's build tree is
 # build/web-build; build/web is its page alone.
 build() {
@@ -47,7 +56,7 @@ build() {
   if [[ $preset == web ]]; then
     tree=build/web-build
     # A build tree from before the page had a folder of its own: the page goes there now.
-    [[ -f build/web/CMakeCache.txt ]] && rm -rf build/web
+    if [[ -f build/web/CMakeCache.txt ]]; then rm -rf build/web; fi
   fi
   [[ -f $tree/CMakeCache.txt ]] || cmake --preset "$preset"
   cmake --build --preset "$preset" -j "$(nproc)"
@@ -68,6 +77,8 @@ case "${1:-}" in
     # UndefinedBehaviorSanitizer, where any report fails the test that made it.
     install_missing
     build
+    build web
+    web_test_packages
     ctest --preset default -j "$(nproc)"
     build sanitize
     ctest --preset sanitize -j "$(nproc)"
@@ -107,8 +118,19 @@ case "${1:-}" in
     build web
     exec python3 -u -m http.server 0 --bind 127.0.0.1 --directory build/web
     ;;
+  bench-web)
+    # In Chromium: one frame beside the native one, page load beside a blank canvas page, CPU of
+    # a run beside a timer that fills a rectangle; each printed as a ratio.
+    install_missing
+    build
+    build web
+    web_test_packages
+    node bench/web/chromium_frame_bench.mjs
+    node bench/web/page_load_bench.mjs
+    node bench/web/run_cpu_bench.mjs
+    ;;
   *)
-    echo "usage: tools/dev.sh run|test|bench|deb|screenshot|fuzz [seconds]|web|serve" >&2
+    echo "usage: tools/dev.sh run|test|bench|deb|screenshot|fuzz [seconds]|web|serve|bench-web" >&2
     exit 2
     ;;
 esac

@@ -3,12 +3,11 @@
 // run, a fresh bitmap and the copy into the one shown each time. Prints both medians and their
 // ratio, in CPU time on both sides: the machine may be shared.
 //   node bench/web/frame_bench.mjs [build/web-build/spring_frame.js] [build/default/bench/sprezolin_bench]
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+
+import { nativeSpringFrame } from './native_frame.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const webModule = path.resolve(process.argv[2] ?? path.join(root, 'build/web-build/spring_frame.js'));
@@ -30,26 +29,8 @@ async function webNsPerFrame() {
   return median(Array.from({ length: repetitions }, () => time(20000)));
 }
 
-function nativeNsPerFrame() {
-  const dir = mkdtempSync(path.join(tmpdir(), 'frame_bench-'));
-  try {
-    const out = path.join(dir, 'native.json');
-    execFileSync(nativeBench, ['--benchmark_filter=^BM_spring_view_frame$', `--benchmark_repetitions=${repetitions}`,
-      `--benchmark_out=${out}`, '--benchmark_out_format=json'], {
-      stdio: 'ignore',
-      env: { ...process.env, QT_QPA_PLATFORM: process.env.QT_QPA_PLATFORM ?? 'offscreen' },
-    });
-    const runs = JSON.parse(readFileSync(out, 'utf8')).benchmarks;
-    const m = runs.find((r) => r.aggregate_name === 'median');
-    if (!m || m.time_unit !== 'ns') throw new Error(`no median in ns in ${nativeBench}'s report`);
-    return m.cpu_time;
-  } finally {
-    rmSync(dir, { recursive: true, force: true });
-  }
-}
-
 const web = await webNsPerFrame();
-const native = nativeNsPerFrame();
+const native = nativeSpringFrame(nativeBench, repetitions).cpu;
 console.log(`spring frame, web (WebAssembly in Node ${process.versions.node}): ${(web / 1000).toFixed(2)} us`);
 console.log(`spring frame, desktop (native): ${(native / 1000).toFixed(2)} us`);
 console.log(`ratio web / desktop: ${(web / native).toFixed(2)}`);

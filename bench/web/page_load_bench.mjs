@@ -1,0 +1,72 @@
+// Page load to the first frame on screen: the web edition (build/web, #wykres1) beside a blank
+// page with one canvas (blank_canvas.html), each from its own local server, in a fresh browser
+// context every time, taken in turns; medians of nine loads each. The first frame is the first
+// animation frame at which the canvas is drawn in full (every pixel opaque), measured in the page
+// from the start of the navigation.
+//   node bench/web/page_load_bench.mjs
+import path from 'node:path';
+
+import { here, launchChromium, median, ms, ratio, requireFile, serveFolder, webBuild } from './common.mjs';
+
+const LOADS = 9;
+
+// Runs in the page before its own scripts: notes the 2d context the page makes for the canvas
+// and looks at it on every animation frame, without making one itself.
+function watchFirstFrame(id) {
+  const contexts = new WeakMap();
+  const getContext = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (...args) {
+    const context = getContext.apply(this, args);
+    if (args[0] === '2d' && context) contexts.set(this, context);
+    return context;
+  };
+  const look = (frameTime) => {
+    const canvas = document.getElementById(id);
+    const context = canvas && contexts.get(canvas);
+    if (context) {
+      const data = context.getImageData(0, 0, canvas.width, canvas.height).data;
+      let drawn = true;
+      for (let i = 3; i < data.length && drawn; i += 4) drawn = data[i] === 255;
+      if (drawn) {
+        window.firstFrameMs = frameTime;
+        return;
+      }
+    }
+    requestAnimationFrame(look);
+  };
+  requestAnimationFrame(look);
+}
+
+async function loadOnce(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 }, deviceScaleFactor: 1 });
+  try {
+    const page = await context.newPage();
+    await page.addInitScript(watchFirstFrame, 'wykres1');
+    await page.goto(url);
+    await page.waitForFunction(() => window.firstFrameMs !== undefined, null, { timeout: 30_000 });
+    return await page.evaluate(() => window.firstFrameMs);
+  } finally {
+    await context.close();
+  }
+}
+
+requireFile(path.join(webBuild, 'index.html'), 'The web edition', 'Build it with `bash tools/dev.sh web`.');
+const program = await serveFolder(webBuild);
+const blank = await serveFolder(here);
+const browser = await launchChromium();
+const times = { program: [], blank: [] };
+try {
+  await loadOnce(browser, `${program.origin}/`);  // the first load also warms the browser itself
+  for (let i = 0; i < LOADS; ++i) {
+    times.program.push(await loadOnce(browser, `${program.origin}/`));
+    times.blank.push(await loadOnce(browser, `${blank.origin}/blank_canvas.html`));
+  }
+} finally {
+  await browser.close();
+  await program.close();
+  await blank.close();
+}
+const [p, b] = [median(times.program), median(times.blank)];
+console.log(`first frame on screen, web edition:            ${ms(p)} (loads: ${times.program.map((t) => t.toFixed(0)).join(' ')})`);
+console.log(`first frame on screen, blank page with canvas: ${ms(b)} (loads: ${times.blank.map((t) => t.toFixed(0)).join(' ')})`);
+console.log(`ratio web edition / blank page: ${ratio(p, b)}`);

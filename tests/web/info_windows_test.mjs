@@ -1,0 +1,67 @@
+// The two information windows from the keyboard: Alt+M opens the help drop-down, O or P a window
+// with its caption and an OK button. OK closes it, Esc does not; while it is open the main window
+// takes no keys or clicks, and a run goes on behind it.
+import assert from 'node:assert/strict';
+import test from 'node:test';
+
+import { alt, controlsFree, dialog, keysOn, menuItem, settlesOn, slider, sliderState } from './lib/app.mjs';
+import { withPage } from './lib/browser.mjs';
+import { desktop } from './lib/desktop.mjs';
+import { expectPicture, samePicture, snap } from './lib/pictures.mjs';
+import { until } from './lib/wait.mjs';
+
+const clickOn = async (page, locator) => {
+  const b = await locator.boundingBox();
+  assert.ok(b, 'the element to click is on screen');
+  await page.mouse.click(b.x + b.width / 2, b.y + b.height / 2);
+};
+
+async function openInfo(page, letter, caption) {
+  await alt(page, 'm');
+  await until('Alt+M to open the help drop-down', () => menuItem(page, caption).isVisible(), { timeout: 3000 });
+  await page.keyboard.press(letter);
+  const window = dialog(page, caption);
+  await window.waitFor({ state: 'visible', timeout: 5000 })
+    .catch(() => assert.fail(`${letter.toUpperCase()} in the drop-down did not open "${caption}"`));
+  const ok = window.getByRole('button', { name: 'OK', exact: true });
+  assert.equal(await ok.count(), 1, `"${caption}" has one OK button`);
+  return { window, ok };
+}
+
+async function closeWithOk(page, { window, ok }) {
+  await clickOn(page, ok);
+  await window.waitFor({ state: 'hidden', timeout: 3000 }).catch(() => assert.fail('a click on OK did not close the window'));
+}
+
+for (const [letter, caption] of [['o', 'Opis programu'], ['p', 'O programie']]) {
+  test(`Alt+M, ${letter.toUpperCase()} opens "${caption}": OK closes it, Esc does not, the main window waits`, () =>
+    withPage(async (page) => {
+      const ready = desktop(['amp=100']);
+      await settlesOn(page, 'wykres1', desktop([]).wykres1, 'at start-up');
+      await keysOn(page, 'Amplituda', 'End');
+      const info = await openInfo(page, letter, caption);
+
+      await page.keyboard.press('Escape');
+      assert.ok(await info.window.isVisible(), `Esc closed "${caption}"`);
+      await alt(page, 's');
+      await page.keyboard.press('ArrowLeft');
+      await page.keyboard.press('Home');
+      await clickOn(page, slider(page, 'Amplituda'));
+      await clickOn(page, menuItem(page, 'Start'));
+      assert.ok(await info.window.isVisible(), `"${caption}" stays open`);
+      assert.equal((await sliderState(page, 'Amplituda')).now, 100, 'the amplitude slider took input behind the window');
+      assert.equal(await controlsFree(page), true, 'a run started behind the window');
+
+      await closeWithOk(page, info);
+      assert.equal(await controlsFree(page), true, 'no run started behind the window');
+      await expectPicture(page, 'wykres1', ready.wykres1, `after "${caption}"`);
+      await expectPicture(page, 'wykres2', ready.wykres2, `after "${caption}"`);
+
+      await alt(page, 's');
+      await until('the run to start', async () => !(await controlsFree(page)), { timeout: 3000 });
+      const during = await openInfo(page, letter, caption);
+      const opened = await snap(page, 'wykres1');
+      await until(`the run to go on behind "${caption}"`, async () => !samePicture(opened, await snap(page, 'wykres1')));
+      await closeWithOk(page, during);
+    }));
+}

@@ -1,0 +1,54 @@
+// The page as it opens: its title and icon, the two canvases with the desktop's first pictures,
+// the sliders and the menu as a screen reader finds them.
+import assert from 'node:assert/strict';
+import test from 'node:test';
+
+import { isFocused, menuItem, MENU, settlesOn, slider, sliderState } from './lib/app.mjs';
+import { withPage } from './lib/browser.mjs';
+import { desktop } from './lib/desktop.mjs';
+
+test('the first picture is the desktop\'s, under the title Sprezolin and the page\'s own icon', () =>
+  withPage(async (page, { server }) => {
+    const first = desktop([]);
+    await settlesOn(page, 'wykres1', first.wykres1, 'at start-up');
+    await settlesOn(page, 'wykres2', first.wykres2, 'at start-up');
+    for (const [id, width, height] of [['wykres1', 160, 300], ['wykres2', 400, 300]])
+      assert.deepEqual(await page.locator(`#${id}`).evaluate((c) => [c.width, c.height]), [width, height], `#${id}'s bitmap size`);
+
+    assert.equal(await page.title(), 'Sprezolin');
+    const links = page.locator('link[rel~="icon"][href]');
+    assert.ok(await links.count() > 0, 'the page names no icon (<link rel="icon">), so the browser asks for /favicon.ico');
+    const icon = await links.first().getAttribute('href');
+    const answer = await page.evaluate(async (href) => {
+      const r = await fetch(href);
+      return { status: r.status, type: r.headers.get('content-type'), url: r.url };
+    }, icon);
+    assert.equal(answer.status, 200, `the icon ${icon}`);
+    assert.ok(answer.url.startsWith(server.origin + '/'), `the icon ${answer.url} lies outside the page's folder`);
+    assert.match(answer.type, /^image\//, `the icon ${icon} is served as ${answer.type}`);
+  }));
+
+test('the sliders and the menu have the desktop\'s names, values and states', () =>
+  withPage(async (page) => {
+    await settlesOn(page, 'wykres1', desktop([]).wykres1, 'at start-up');
+    const expected = {
+      Masa: { now: 10, min: 10, max: 25, text: '0.010 kg', disabled: false },
+      'Współczynnik sprężystości': { now: 10, min: 10, max: 30, text: '0.10 N/m', disabled: false },
+      Amplituda: { now: 0, min: 0, max: 100, text: '0 %', disabled: false },
+    };
+    for (const [name, state] of Object.entries(expected)) assert.deepEqual(await sliderState(page, name), state, name);
+    for (const label of ['Masa =', '0.010 [kg]', 'k =', '0.10 [N/m]', 'Amplituda =', '0 %', 'Max'])
+      assert.ok(await page.getByText(label, { exact: true }).first().isVisible(), `the label "${label}"`);
+    for (const legend of ['Wychylenie', 'Prędkość', 'Energia:', 'kinetyczna', 'potencjalna', 'całkowita'])
+      assert.ok(await page.getByText(legend, { exact: true }).first().isVisible(), `the legend "${legend}"`);
+
+    const bar = page.getByRole('menubar');
+    for (const name of MENU) {
+      const item = bar.getByRole('menuitem', { name, exact: true });
+      assert.equal(await item.count(), 1, `the menu bar's item "${name}"`);
+      assert.equal(await item.isDisabled(), false, `"${name}" is enabled`);
+    }
+    assert.ok(await isFocused(slider(page, 'Masa')), 'the keyboard focus starts on the mass slider');
+    assert.equal(await menuItem(page, 'Opis programu').isVisible().catch(() => false), false,
+      'the help drop-down is closed at start-up');
+  }));
