@@ -13,5 +13,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void sprezolin_start() {
   // The page's scripts and tests find the two pictures by these names.
   window->wykres1->set_element_id("wykres1");
   window->wykres2->set_element_id("wykres2");
+  native::Image::show_changes();
   refresh_slider_values();
 }

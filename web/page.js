@@ -316,22 +316,24 @@ const SprezolinPage = (() => {
 
   // The bitmap's pixels are 0xFFRRGGBB words; a canvas takes R, G, B, A bytes, which read as
   // one little-endian word are 0xAABBGGRR.
+  // Each canvas keeps one picture of its whole size: only the changed area is converted and
+  // copied, without a new buffer per copy.
   function paint(handle, heap, first, stride, left, top, right, bottom) {
     const canvas = element(handle);
     if (!canvas) return;
     canvas.context ??= canvas.getContext('2d');
-    const width = right - left;
-    const height = bottom - top;
-    const image = canvas.context.createImageData(width, height);
-    const out = new Uint32Array(image.data.buffer);
-    for (let y = 0; y < height; ++y) {
-      const row = first + (top + y) * stride + left;
-      for (let x = 0; x < width; ++x) {
-        const p = heap[row + x];
+    canvas.picture ??= canvas.context.createImageData(canvas.width, canvas.height);
+    canvas.pixels ??= new Uint32Array(canvas.picture.data.buffer);
+    const out = canvas.pixels;
+    const width = canvas.width;
+    for (let y = top; y < bottom; ++y) {
+      const from = first + y * stride;
+      for (let x = left; x < right; ++x) {
+        const p = heap[from + x];
         out[y * width + x] = 0xff000000 | ((p & 0xff) << 16) | (p & 0xff00) | ((p >>> 16) & 0xff);
       }
     }
-    canvas.context.putImageData(image, left, top);
+    canvas.context.putImageData(canvas.picture, 0, 0, left, top, right - left, bottom - top);
   }
 
   async function decodeJpeg(handle, bytes) {

@@ -96,10 +96,57 @@ ScrollBar::~ScrollBar() { std::erase(scroll_bars(), this); }
 
 const std::vector<ScrollBar*>& ScrollBar::all() { return scroll_bars(); }
 
+namespace {
+std::vector<Image*>& changed_images() {
+  static std::vector<Image*> images;
+  return images;
+}
+}  // namespace
+
+Image::~Image() { std::erase(changed_images(), this); }
+
 void Image::changed(int left, int top, int right, int bottom) {
+  if (right <= left || bottom <= top) return;
+  if (!pending_) {
+    pending_ = true;
+    left_ = left, top_ = top, right_ = right, bottom_ = bottom;
+    changed_images().push_back(this);
+    return;
+  }
+  left_ = std::min(left_, left), top_ = std::min(top_, top);
+  right_ = std::max(right_, right), bottom_ = std::max(bottom_, bottom);
+}
+
+void Image::show_change() {
+  pending_ = false;
   const TBitmap* bitmap = shown();
-  if (!bitmap || right <= left || bottom <= top) return;
-  page::paint(handle(), bitmap->Pixels(), bitmap->Width(), left, top, right, bottom);
+  if (!bitmap) return;
+  const int width = bitmap->Width();
+  const std::uint32_t* pixels = bitmap->Pixels();
+  const auto at = [width](int x, int y) { return static_cast<std::size_t>(y) * width + x; };
+  if (on_canvas_.empty()) {
+    on_canvas_.assign(pixels, pixels + at(0, bitmap->Height()));
+    page::paint(handle(), pixels, width, 0, 0, width, bitmap->Height());
+    return;
+  }
+  // The smallest box around the pixels that differ, and the canvas's copy brought up to date.
+  int left = right_, top = bottom_, right = left_, bottom = top_;
+  for (int y = top_; y < bottom_; ++y) {
+    for (int x = left_; x < right_; ++x) {
+      std::uint32_t& old = on_canvas_[at(x, y)];
+      if (old == pixels[at(x, y)]) continue;
+      old = pixels[at(x, y)];
+      left = std::min(left, x), right = std::max(right, x + 1);
+      top = std::min(top, y), bottom = std::max(bottom, y + 1);
+    }
+  }
+  if (left < right) page::paint(handle(), pixels, width, left, top, right, bottom);
+}
+
+void Image::show_changes() {
+  std::vector<Image*> images;
+  images.swap(changed_images());
+  for (Image* image : images) image->show_change();
 }
 
 }  // namespace native

@@ -132,13 +132,28 @@ class ScrollBar : public Widget {
 };
 
 // Shows a bitmap and repaints from it only what was asked for, at once.
+// Collects what the drawings of one event changed and copies it to the canvas once, when the
+// event has been handled: a tick draws a dozen shapes, and each copy to a canvas has a fixed cost.
+// Only the pixels that differ from what the canvas shows are copied: a new spring frame covers
+// the whole picture, yet most of it stays as it was.
 class Image : public Widget {
  public:
   explicit Image(Widget* parent) : Widget(parent, "image") {}
+  ~Image() override;
+
+  // Copies every image's changed area to its canvas.
+  static void show_changes();
 
  protected:
   void changed(int left, int top, int right, int bottom);
   virtual const TBitmap* shown() const = 0;
+
+ private:
+  void show_change();
+
+  bool pending_ = false;
+  int left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;  // the changed area, while pending
+  std::vector<std::uint32_t> on_canvas_;  // what the canvas shows; empty before the first copy
 };
 
 class MenuBar : public Widget {
