@@ -10,16 +10,6 @@ TImage::TImage(native::Widget* parent, int left, int top, int width, int height)
   setFixedSize(width, height);
 }
 
-TImage::~TImage() = default;
-
-TBitmap& TImage::picture() {
-  if (!bitmap_) {
-    bitmap_ = std::make_unique<TBitmap>(width_, height_);
-    bitmap_->set_change_listener([this](const TRect& r) { changed(r.left, r.top, r.right, r.bottom); });
-  }
-  return *bitmap_;
-}
-
 void TImage::Invalidate() { update(); }
 
 void TImage::SetAccessibleName(std::string_view name) { setAccessibleName(to_qstring(name)); }

@@ -92,15 +92,6 @@ void TRichEdit::set_base_font_size(int points) {
   setFont(to_qfont(base_));
 }
 
-void TRichEdit::set_insertion_face(std::string_view face) {
-  insertion_.face = std::string(face.substr(0, CharFormat::kMaxFace));
-}
-
-void TRichEdit::set_insertion_colour(TColor colour) {
-  insertion_.automatic_colour = colour == clWindowText;
-  insertion_.colour = insertion_.automatic_colour ? 0 : ColorToRGB(colour);
-}
-
 void TRichEdit::insert_text(std::string_view text) {
   QTextCursor caret = textCursor();
   caret.insertText(to_qstring(text), to_qt_format(insertion_));

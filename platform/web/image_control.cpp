@@ -7,16 +7,6 @@ TImage::TImage(native::Widget* parent, int left, int top, int width, int height)
   set_geometry(left, top, width, height);
 }
 
-TImage::~TImage() = default;
-
-TBitmap& TImage::picture() {
-  if (!bitmap_) {
-    bitmap_ = std::make_unique<TBitmap>(width_, height_);
-    bitmap_->set_change_listener([this](const TRect& r) { changed(r.left, r.top, r.right, r.bottom); });
-  }
-  return *bitmap_;
-}
-
 void TImage::Invalidate() { changed(0, 0, width_, height_); }
 
 // A picture becomes an image to screen readers once it has a name; one without stays out of

@@ -17,15 +17,6 @@ void TRichEdit::set_base_font_size(int points_size) {
   page::set_style(handle(), "font-size", css_points(base_.height));
 }
 
-void TRichEdit::set_insertion_face(std::string_view face) {
-  insertion_.face = std::string(face.substr(0, CharFormat::kMaxFace));
-}
-
-void TRichEdit::set_insertion_colour(TColor colour) {
-  insertion_.automatic_colour = colour == clWindowText;
-  insertion_.colour = insertion_.automatic_colour ? 0 : ColorToRGB(colour);
-}
-
 void TRichEdit::insert_text(std::string_view text) {
   document().insert(text, insertion_);
   show_document();
