@@ -7,7 +7,8 @@
 #   tools/dev.sh deb    install what is missing, build, make the Debian package in build/default
 #   tools/dev.sh screenshot  install what is missing, build, render docs/screenshot.png under Xvfb
 #   tools/dev.sh fuzz [seconds]  install what is missing, build, fuzz the JPEG decoder (default 60 s)
-#   tools/dev.sh web    install what is missing, build the web edition into build/web
+#   tools/dev.sh web    install what is missing, build the web edition: its page in build/web,
+#                       the page zipped in build/sprezolin-web.zip, the build tree in build/web-build
 #   tools/dev.sh serve  build the web edition, serve build/web on a free port of 127.0.0.1
 #   tools/dev.sh bench-web  install what is missing, build both editions, run the browser benchmarks
 set -euo pipefail
@@ -47,10 +48,17 @@ web_test_packages() {
     (cd tests/web && npm ci --no-audit --no-fund)
 }
 
-# build [preset]: configure once, then build incrementally.
+# build [preset]: configure once, then build incrementally. The web preset's build tree is
+# build/web-build; build/web is its page alone.
 build() {
   local preset=${1:-default}
-  [[ -f build/$preset/CMakeCache.txt ]] || cmake --preset "$preset"
+  local tree=build/$preset
+  if [[ $preset == web ]]; then
+    tree=build/web-build
+    # A build tree from before the page had a folder of its own: the page goes there now.
+    if [[ -f build/web/CMakeCache.txt ]]; then rm -rf build/web; fi
+  fi
+  [[ -f $tree/CMakeCache.txt ]] || cmake --preset "$preset"
   cmake --build --preset "$preset" -j "$(nproc)"
 }
 

@@ -27,7 +27,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--sample", action="store_true", help="every mass with every spring constant once")
     parser.add_argument("--desktop", default=os.path.join(ROOT, "build/default/tools/frame_digest/frame_digest"))
-    parser.add_argument("--web", default=os.path.join(ROOT, "build/web/frame_digest.js"))
+    parser.add_argument("--web", default=os.path.join(ROOT, "build/web-build/frame_digest.js"))
     args = parser.parse_args()
 
     if not os.path.isfile(args.desktop):

@@ -3,6 +3,8 @@
 'use strict';
 
 (() => {
+  // Without page.js there is no program to serve; the page's failure notice says so.
+  if (typeof SprezolinPage === 'undefined') return;
   const page = SprezolinPage;
   let bar = null;
   let active = null;     // the bar item the keyboard is on, in the bar's keyboard mode

@@ -11,7 +11,19 @@ const SprezolinPage = (() => {
   const modals = [];           // open dialogs, the top one last
   const pictures = new Map();  // decoded RGBA pixels waiting for the C++ side to take them
 
-  const call = (name, ...args) => module['_sprezolin_' + name](...args);
+  let failed = false;
+
+  // Every call into the program goes through here: once it has failed, it is not called again,
+  // and the page says so instead of going on half alive.
+  function call(name, ...args) {
+    if (failed) return undefined;
+    try {
+      return module['_sprezolin_' + name](...args);
+    } catch (error) {
+      fail(error);
+      return undefined;
+    }
+  }
   const element = (handle) => elements.get(handle);
   const app = () => document.getElementById('app');
 
@@ -58,7 +70,7 @@ const SprezolinPage = (() => {
   kinds.image = () => {
     const el = document.createElement('canvas');
     el.className = 'widget image';
-    el.setAttribute('role', 'img');
+    el.setAttribute('role', 'presentation');  // until it is named (TImage::SetAccessibleName)
     return el;
   };
 
@@ -117,6 +129,17 @@ const SprezolinPage = (() => {
     if (el.setCaption) el.setCaption(text);
     else if (el.captionText) el.captionText.textContent = text;
     else el.textContent = text;
+  }
+
+  // The policy in index.html refuses style attributes in markup, not styles set from a script:
+  // the formats come as data-style and are applied here.
+  function setHtml(handle, html) {
+    const el = element(handle);
+    el.innerHTML = html;
+    for (const styled of el.querySelectorAll('[data-style]')) {
+      styled.style.cssText = styled.dataset.style;
+      delete styled.dataset.style;
+    }
   }
 
   function setStyle(handle, property, value) {
@@ -254,7 +277,8 @@ const SprezolinPage = (() => {
 
   function onKeyDown(event) {
     const top = modals.at(-1);
-    if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
+    // With no window left (the program ended or failed) Tab is the browser's, to reach the notice's link.
+    if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey && topWindow()) {
       event.preventDefault();
       if (!top) SprezolinPage.menu?.leave(true);
       moveFocus(event.shiftKey);
@@ -281,17 +305,10 @@ const SprezolinPage = (() => {
   function showEndNotice() {
     SprezolinPage.menu?.leave(false);
     document.getElementById('dialogs').replaceChildren();
-    const notice = div('end-notice');
+    const notice = div('notice end-notice');
     const text = document.createElement('p');
     text.textContent = 'Program Sprezolin został zakończony.';
-    const again = document.createElement('a');
-    again.href = location.href;
-    again.textContent = 'Uruchom ponownie';
-    again.addEventListener('click', (event) => {
-      event.preventDefault();
-      location.reload();
-    });
-    notice.append(text, again);
+    notice.append(text, restartLink());
     app().inert = false;
     app().replaceChildren(notice);
     place(notice);
@@ -357,21 +374,72 @@ const SprezolinPage = (() => {
     }
   }
 
+  // The notice in index.html in place of the windows: the program could not start, or stopped
+  // with an error after it had started. What went wrong goes to the console as a warning.
+  let running = false;
+  function fail(error) {
+    if (failed) return;
+    failed = true;
+    if (error !== undefined) console.warn('Sprezolin:', error);
+    SprezolinPage.menu?.leave(false);
+    document.getElementById('dialogs').replaceChildren();
+    app().inert = false;
+    app().replaceChildren();
+    const notice = document.getElementById('failure');
+    if (!notice) return;
+    if (running) {
+      notice.querySelector('p').textContent = 'Program Sprezolin przerwał pracę z powodu błędu.';
+      notice.querySelector('.hint').replaceChildren(restartLink());
+    }
+    notice.hidden = false;
+    notice.classList.remove('waiting');
+  }
+
+
+  function restartLink() {
+    const again = document.createElement('a');
+    again.href = location.href;
+    again.textContent = 'Uruchom ponownie';
+    again.addEventListener('click', (event) => {
+      event.preventDefault();
+      location.reload();
+    });
+    return again;
+  }
+
+  // sprezolin.js may be missing or blocked, the browser may lack WebAssembly or refuse to compile
+  // it, and the module may abort while it starts: each ends in fail().
   function start() {
+    // From here on this script says whether the program failed; the style sheet need not.
+    const notice = document.getElementById('failure');
+    notice.hidden = true;
+    notice.classList.remove('waiting');
     document.addEventListener('keydown', onKeyDown);
     window.addEventListener('resize', placeAll);
     window.addEventListener('languagechange', () => call('settings_changed'));
-    createSprezolin().then((instance) => {
+    if (typeof WebAssembly !== 'object' || typeof createSprezolin !== 'function') {
+      fail();
+      return;
+    }
+    let loading;
+    try {
+      loading = createSprezolin({ onAbort: fail });
+    } catch (error) {
+      fail(error);
+      return;
+    }
+    loading.then((instance) => {
       module = instance;
       call('start');
-    });
+      running = true;
+    }, fail);
   }
 
   return {
     kinds, element, call, div, windowOf, focusable, topWindow,
     create, destroy, setGeometry, setText, setStyle, setAttribute,
     setId: (handle, id) => { element(handle).id = id; },
-    setHtml: (handle, html) => { element(handle).innerHTML = html; },
+    setHtml,
     setEnabled: (handle, enabled) => element(handle).setEnabled(enabled),
     sliderState: (handle, ...state) => element(handle).setState(...state),
     assignAccessKeys: (handle) => SprezolinPage.menu.assignAccessKeys(element(handle)),

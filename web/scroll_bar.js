@@ -4,6 +4,8 @@
 'use strict';
 
 (() => {
+  // Without page.js there is no program to serve; the page's failure notice says so.
+  if (typeof SprezolinPage === 'undefined') return;
   const page = SprezolinPage;
   const kArrow = 13;        // each end arrow, without the line between it and the trough
   const kThumb = 28;        // with its two edge lines, which lie on the trough's at the ends

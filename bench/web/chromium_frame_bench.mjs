@@ -7,14 +7,14 @@
 //   node bench/web/chromium_frame_bench.mjs [build/default/bench/sprezolin_bench]
 import path from 'node:path';
 
-import { launchChromium, median, ms, ratio, requireFile, root, serveFolder, webBuild } from './common.mjs';
+import { launchChromium, median, ms, ratio, requireFile, root, serveFolder } from './common.mjs';
 import { nativeSpringFrame } from './native_frame.mjs';
 
 const REPETITIONS = 7;
 const FRAMES = 3000;
 const nativeBench = path.resolve(process.argv[2] ?? path.join(root, 'build/default/bench/sprezolin_bench'));
 
-requireFile(path.join(webBuild, 'spring_frame.js'), 'The frame module', 'Build it with `bash tools/dev.sh web`.');
+requireFile(path.join(root, 'build/web-build/spring_frame.js'), 'The frame module', 'Build it with `bash tools/dev.sh web`.');
 requireFile(nativeBench, 'The native benchmark', 'Build it with `cmake --build --preset default`.');
 const server = await serveFolder(root);
 const browser = await launchChromium();

@@ -2,7 +2,7 @@
 // desktop (BM_spring_view_frame in sprezolin_bench): the same state, the time stepping through a
 // run, a fresh bitmap and the copy into the one shown each time. Prints both medians and their
 // ratio, in CPU time on both sides: the machine may be shared.
-//   node bench/web/frame_bench.mjs [build/web/spring_frame.js] [build/default/bench/sprezolin_bench]
+//   node bench/web/frame_bench.mjs [build/web-build/spring_frame.js] [build/default/bench/sprezolin_bench]
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -10,7 +10,7 @@ import { fileURLToPath } from 'node:url';
 import { nativeSpringFrame } from './native_frame.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-const webModule = path.resolve(process.argv[2] ?? path.join(root, 'build/web/spring_frame.js'));
+const webModule = path.resolve(process.argv[2] ?? path.join(root, 'build/web-build/spring_frame.js'));
 const nativeBench = path.resolve(process.argv[3] ?? path.join(root, 'build/default/bench/sprezolin_bench'));
 const repetitions = 5;
 

@@ -19,7 +19,12 @@ TBitmap& TImage::picture() {
 
 void TImage::Invalidate() { changed(0, 0, width_, height_); }
 
-void TImage::SetAccessibleName(std::string_view name) { page::set_attribute(handle(), "aria-label", name); }
+// A picture becomes an image to screen readers once it has a name; one without stays out of
+// their way, as an unnamed image would only be announced as such.
+void TImage::SetAccessibleName(std::string_view name) {
+  page::set_attribute(handle(), "role", name.empty() ? "presentation" : "img");
+  page::set_attribute(handle(), "aria-label", name);
+}
 
 void TImage::SetAccessibleDescription(std::string_view description) {
   page::set_attribute(handle(), "aria-description", description);

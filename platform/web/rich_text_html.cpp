@@ -27,7 +27,7 @@ std::string document_html(const std::vector<Paragraph>& paragraphs) {
     html += "<p>";
     for (const TextRun& run : paragraph) {
       // The face goes in double quotes inside the attribute's single ones.
-      html += "<span style='" + run_style(run.format) + "'>" + html_text(run.text) + "</span>";
+      html += "<span data-style='" + run_style(run.format) + "'>" + html_text(run.text) + "</span>";
     }
     html += "</p>";
   }
