@@ -19,10 +19,9 @@ test('the first picture is the desktop\'s, under the title Sprezolin and the pag
     const links = page.locator('link[rel~="icon"][href]');
     assert.ok(await links.count() > 0, 'the page names no icon (<link rel="icon">), so the browser asks for /favicon.ico');
     const icon = await links.first().getAttribute('href');
-    const answer = await page.evaluate(async (href) => {
-      const r = await fetch(href);
-      return { status: r.status, type: r.headers.get('content-type'), url: r.url };
-    }, icon);
+    // Asked for from outside the page: its security policy lets no script of its own fetch.
+    const r = await page.request.get(new URL(icon, page.url()).href);
+    const answer = { status: r.status(), type: r.headers()['content-type'], url: r.url() };
     assert.equal(answer.status, 200, `the icon ${icon}`);
     assert.ok(answer.url.startsWith(server.origin + '/'), `the icon ${answer.url} lies outside the page's folder`);
     assert.match(answer.type, /^image\//, `the icon ${icon} is served as ${answer.type}`);
