@@ -8,8 +8,7 @@
 //    run (VmRSS), and the anonymous part of that (RssAnon, the tab's own heaps).
 import { readFileSync } from 'node:fs';
 
-import { alt, controlsFree, keysOn, sliderState } from '../../tests/web/lib/app.mjs';
-import { until } from '../../tests/web/lib/wait.mjs';
+import { alt, keysOn } from '../../tests/web/lib/app.mjs';
 import { here, launchChromium, serveFolder, webBuild } from './common.mjs';
 
 const METRICS = { task: 'TaskDuration', script: 'ScriptDuration', layout: 'LayoutDuration', style: 'RecalcStyleDuration' };
@@ -66,6 +65,13 @@ async function measure(url, ready, ticks) {
   }
 }
 
+// Both pages are asked every 250 ms, by one look at their elements, whether they are done, so
+// that the asking costs alike. A run is over when Start is enabled and the amplitude back at 0.
+const runOver = (wanted) => {
+  const start = [...document.querySelectorAll('[role="menuitem"]')].find((el) => el.textContent === 'Start');
+  const amplitude = document.querySelector('[role="slider"][aria-label="Amplituda"]');
+  return (start?.getAttribute('aria-disabled') === 'false' && amplitude?.getAttribute('aria-valuenow') === '0') === wanted;
+};
 const programRun = {
   ready: async (page) => {
     await page.locator('#wykres1').waitFor();
@@ -73,10 +79,8 @@ const programRun = {
   },
   ticks: async (page) => {
     await alt(page, 's');
-    // Both pages are asked every 250 ms whether they are done, so that the asking costs alike.
-    await until('the run to start', async () => !(await controlsFree(page)), { every: 250 });
-    await until('the end of the run', async () =>
-      (await controlsFree(page)) && (await sliderState(page, 'Amplituda')).now === 0, { timeout: 30_000, every: 250 });
+    await page.waitForFunction(runOver, false, { polling: 250 });
+    await page.waitForFunction(runOver, true, { timeout: 30_000, polling: 250 });
   },
 };
 const baselineRun = {

@@ -11,7 +11,7 @@ import { alt, controlsFree, menuItem } from './lib/app.mjs';
 import { withPage } from './lib/browser.mjs';
 import { until } from './lib/wait.mjs';
 
-const SEED = Number(process.env.SEED ?? 1);
+const SEED = Number(process.env.SEED ?? 2);
 const EVENTS = 400;
 const KEYS = ['Tab', 'Shift+Tab', 'ArrowLeft', 'ArrowRight', 'Home', 'End', 'PageUp', 'PageDown', 'ArrowUp',
   'ArrowDown', 'alt+s', 'alt+p', 'alt+k', 'alt+m', 'o', 'p', 'Enter', 'Escape', 'Space'];
@@ -65,7 +65,7 @@ const whenStarted = (page) => page.getByRole('slider', { name: 'Masa', exact: tr
 test(`a storm of ${EVENTS} keys and clicks (seed ${SEED}) leaves the menu's access keys working`, () => {
   const sent = [];
   let starts = 1;
-  return withPage(async (page) => {
+  return withPage(async (page, { problems }) => {
     await whenStarted(page);
     for (const [i, event] of storm(SEED).entries()) {
       if (i % 25 === 0) {
@@ -75,6 +75,8 @@ test(`a storm of ${EVENTS} keys and clicks (seed ${SEED}) leaves the menu's acce
       sent.push(describe(event));
       await send(page, event);
       await new Promise((resolve) => setTimeout(resolve, event.pause));
+      // Stops at the first report, so that the last events listed are the ones that led to it.
+      assert.equal(problems.length, 0, 'the page reported a problem');
       assert.equal(await page.getByRole('alert').isVisible(), false, 'the page shows its failure notice');
       if (await page.getByText(ENDED, { exact: true }).isVisible()) {
         // Koniec, from the menu bar's keyboard mode or a click on it: the program starts again.
@@ -92,8 +94,7 @@ test(`a storm of ${EVENTS} keys and clicks (seed ${SEED}) leaves the menu's acce
     await page.getByText(ENDED, { exact: true }).waitFor({ timeout: 3000 });
     console.log(`storm ${SEED}: the access keys work after ${sent.length} events (${starts} start(s) of the program)`);
   }).catch((error) => {
-    error.message = `storm with SEED=${SEED} (replay: SEED=${SEED} node --test tests/web/storm_test.mjs), ` +
-      `after ${sent.length} events, the last: ${sent.slice(-15).join(', ')}\n${error.message}`;
-    throw error;
+    throw new Error(`storm with SEED=${SEED} (replay: SEED=${SEED} node --test tests/web/storm_test.mjs), ` +
+      `after ${sent.length} events, the last: ${sent.slice(-15).join(', ')}\n${error.message}`, { cause: error });
   });
 });

@@ -70,7 +70,8 @@ async function answerFromFolder(context, origin) {
   });
 }
 
-// Opens the page and runs body(page, { server, context }). Options:
+// Opens the page and runs body(page, { server, context, problems }), `problems` being what the
+// page has reported so far. Options:
 //   locale   the browser's language;
 //   from     'server' (HTTP from a local server), 'folder' (index.html by its file:// address, no
 //            server) or 'offline' (the network cut off before the page loads);
@@ -99,7 +100,7 @@ export async function withPage(body, { locale = 'en-US', from = 'server', block 
     const page = await context.newPage();
     watch(page, server.origin, blocked, problems);
     await page.goto(index, { waitUntil: 'load' });
-    await body(page, { server, context });
+    await body(page, { server, context, problems });
     for (const [url, asked] of blocked) if (!asked) problems.push(`the page never asked for ${url}, which the test blocks`);
   } catch (error) {
     failure = error;
