@@ -119,15 +119,15 @@ case "${1:-}" in
     exec python3 -u -m http.server 0 --bind 127.0.0.1 --directory build/web
     ;;
   bench-web)
-    # In Chromium: one frame beside the native one, page load beside a blank canvas page, CPU of
-    # a run beside a timer that fills a rectangle; each printed as a ratio.
+    # In Chromium: one frame beside the native one, as a ratio; then the page's budgets side by
+    # side (folder size, first frame beside a blank canvas page, CPU and memory of a run beside a
+    # timer that fills a rectangle), each as a ratio against its budget.
     install_missing
     build
     build web
     web_test_packages
     node bench/web/chromium_frame_bench.mjs
-    node bench/web/page_load_bench.mjs
-    node bench/web/run_cpu_bench.mjs
+    node bench/web/budgets_bench.mjs
     ;;
   *)
     echo "usage: tools/dev.sh run|test|bench|deb|screenshot|fuzz [seconds]|web|serve|bench-web" >&2

@@ -1,6 +1,10 @@
-// One page of the web edition in a fresh headless Chromium, served from the web build's folder.
-// The test fails on any console error, page error, failed request, request outside the folder or
-// answer of 400 or more, whatever else it checks.
+// One page of the web edition in a fresh headless Chromium, from the web build's folder. The test
+// fails on any console error, page error, failed request, request for anything but the folder's
+// own files or answer of 400 or more, whatever else it checks.
+import { stat } from 'node:fs/promises';
+import path from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
 import { webBuild, chromiumPath, requireEnvironment } from './paths.mjs';
 import { serveFolder } from './server.mjs';
 
@@ -16,41 +20,88 @@ async function playwright() {
   }
 }
 
-export async function launchChromium() {
+export async function launchChromium(extraArgs = []) {
   const { chromium } = await playwright();
   // launch() gives every browser a fresh, temporary profile.
-  return chromium.launch({ executablePath: chromiumPath, args: ARGS });
+  return chromium.launch({ executablePath: chromiumPath, args: [...ARGS, ...extraArgs] });
 }
 
-function watch(page, origin, problems) {
+const insideFolder = (file) => file.startsWith(webBuild + path.sep);
+
+// The folder's file an address names, or null: the server's addresses and file:// ones.
+function fileOf(url, origin) {
+  const u = new URL(url);
+  if (u.protocol === 'file:') return fileURLToPath(u);
+  if (u.origin !== origin) return null;
+  const name = decodeURIComponent(u.pathname);
+  return path.join(webBuild, name.endsWith('/') ? name + 'index.html' : name);
+}
+
+// blocked: the addresses whose refusal is what the test is about; their failures are expected.
+function watch(page, origin, blocked, problems) {
+  const expected = (url) => blocked.has(url);
   page.on('console', (m) => {
-    if (m.type() === 'error') problems.push(`console error: ${m.text()} (${m.location().url}:${m.location().lineNumber})`);
+    if (m.type() === 'error' && !expected(m.location().url))
+      problems.push(`console error: ${m.text()} (${m.location().url}:${m.location().lineNumber})`);
   });
   page.on('pageerror', (e) => problems.push(`page error: ${e.stack ?? e}`));
   page.on('request', (r) => {
-    const url = new URL(r.url());
-    if (['data:', 'blob:', 'about:'].includes(url.protocol)) return;
-    if (url.origin !== origin) problems.push(`request outside the page's folder: ${r.url()}`);
+    if (['data:', 'blob:', 'about:'].includes(new URL(r.url()).protocol)) return;
+    const file = fileOf(r.url(), origin);
+    if (!file || !insideFolder(file)) problems.push(`request for something but the page's own files: ${r.url()}`);
+    if (expected(r.url())) blocked.set(r.url(), true);
   });
-  page.on('requestfailed', (r) => problems.push(`request failed: ${r.url()} (${r.failure()?.errorText})`));
+  page.on('requestfailed', (r) => {
+    if (!expected(r.url())) problems.push(`request failed: ${r.url()} (${r.failure()?.errorText})`);
+  });
   page.on('response', (r) => {
-    if (r.status() >= 400) problems.push(`answer ${r.status()} for ${r.url()}`);
+    if (r.status() >= 400 && !expected(r.url())) problems.push(`answer ${r.status()} for ${r.url()}`);
   });
 }
 
-// Opens the page and runs body(page, { server }); `locale` is the browser's language.
-export async function withPage(body, { locale = 'en-US' } = {}) {
+// With the network cut off, the server's addresses are answered from the folder by the browser
+// itself, as a copy of the page on a computer without a network would be.
+async function answerFromFolder(context, origin) {
+  await context.route(`${origin}/**`, async (route) => {
+    const file = fileOf(route.request().url(), origin);
+    const found = insideFolder(file) && (await stat(file).catch(() => null))?.isFile();
+    if (found) await route.fulfill({ status: 200, path: file });
+    else await route.fulfill({ status: 404, body: 'not found' });
+  });
+}
+
+// Opens the page and runs body(page, { server, context, problems }), `problems` being what the
+// page has reported so far. Options:
+//   locale   the browser's language;
+//   from     'server' (HTTP from a local server), 'folder' (index.html by its file:// address, no
+//            server) or 'offline' (the network cut off before the page loads);
+//   block    { 'sprezolin.js': 'abort' or a status }: the page's files that are refused, each
+//            expected to be asked for;
+//   prepare  async (context) => ..., run before the page opens (init scripts and the like).
+export async function withPage(body, { locale = 'en-US', from = 'server', block = {}, prepare } = {}) {
   requireEnvironment();
   const server = await serveFolder(webBuild);
   const browser = await launchChromium();
   const problems = [];
+  const index = from === 'folder' ? pathToFileURL(path.join(webBuild, 'index.html')).href : `${server.origin}/`;
+  const blocked = new Map(Object.keys(block).map((name) => [new URL(name, index).href, false]));
   let failure = null;
   try {
     const context = await browser.newContext({ viewport: { width: 1024, height: 768 }, deviceScaleFactor: 1, locale });
+    if (from === 'offline') {
+      await context.setOffline(true);
+      await answerFromFolder(context, server.origin);
+    }
+    // Registered last, so that they come before the folder's answers.
+    for (const [name, answer] of Object.entries(block))
+      await context.route(new URL(name, index).href, (route) =>
+        answer === 'abort' ? route.abort('blockedbyclient') : route.fulfill({ status: answer, body: 'refused' }));
+    await prepare?.(context);
     const page = await context.newPage();
-    watch(page, server.origin, problems);
-    await page.goto(`${server.origin}/`, { waitUntil: 'load' });
-    await body(page, { server });
+    watch(page, server.origin, blocked, problems);
+    await page.goto(index, { waitUntil: 'load' });
+    await body(page, { server, context, problems });
+    for (const [url, asked] of blocked) if (!asked) problems.push(`the page never asked for ${url}, which the test blocks`);
   } catch (error) {
     failure = error;
   } finally {

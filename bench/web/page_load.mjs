@@ -1,14 +1,9 @@
 // Page load to the first frame on screen: the web edition (build/web, #wykres1) beside a blank
 // page with one canvas (blank_canvas.html), each from its own local server, in a fresh browser
-// context every time, taken in turns; medians of nine loads each. The first frame is the first
-// animation frame at which the canvas is drawn in full (every pixel opaque), measured in the page
-// from the start of the navigation.
-//   node bench/web/page_load_bench.mjs
-import path from 'node:path';
-
-import { here, launchChromium, median, ms, ratio, requireFile, serveFolder, webBuild } from './common.mjs';
-
-const LOADS = 9;
+// context every time, taken in turns. The first frame is the first animation frame at which the
+// canvas is drawn in full (every pixel opaque), measured in the page from the start of the
+// navigation.
+import { here, launchChromium, serveFolder, webBuild } from './common.mjs';
 
 // Runs in the page before its own scripts: notes the 2d context the page makes for the canvas
 // and looks at it on every animation frame, without making one itself.
@@ -50,23 +45,22 @@ async function loadOnce(browser, url) {
   }
 }
 
-requireFile(path.join(webBuild, 'index.html'), 'The web edition', 'Build it with `bash tools/dev.sh web`.');
-const program = await serveFolder(webBuild);
-const blank = await serveFolder(here);
-const browser = await launchChromium();
-const times = { program: [], blank: [] };
-try {
-  await loadOnce(browser, `${program.origin}/`);  // the first load also warms the browser itself
-  for (let i = 0; i < LOADS; ++i) {
-    times.program.push(await loadOnce(browser, `${program.origin}/`));
-    times.blank.push(await loadOnce(browser, `${blank.origin}/blank_canvas.html`));
+// Milliseconds to the first frame, `loads` of each: { program: [...], blank: [...] }.
+export async function firstFrames(loads) {
+  const program = await serveFolder(webBuild);
+  const blank = await serveFolder(here);
+  const browser = await launchChromium();
+  const times = { program: [], blank: [] };
+  try {
+    await loadOnce(browser, `${program.origin}/`);  // the first load also warms the browser itself
+    for (let i = 0; i < loads; ++i) {
+      times.program.push(await loadOnce(browser, `${program.origin}/`));
+      times.blank.push(await loadOnce(browser, `${blank.origin}/blank_canvas.html`));
+    }
+  } finally {
+    await browser.close();
+    await program.close();
+    await blank.close();
   }
-} finally {
-  await browser.close();
-  await program.close();
-  await blank.close();
+  return times;
 }
-const [p, b] = [median(times.program), median(times.blank)];
-console.log(`first frame on screen, web edition:            ${ms(p)} (loads: ${times.program.map((t) => t.toFixed(0)).join(' ')})`);
-console.log(`first frame on screen, blank page with canvas: ${ms(b)} (loads: ${times.blank.map((t) => t.toFixed(0)).join(' ')})`);
-console.log(`ratio web edition / blank page: ${ratio(p, b)}`);

@@ -1,0 +1,96 @@
+// What a screen reader finds on the page, state by state: every control with the role, Polish
+// name, value and enabled state the desktop gives screen readers, the two pictures described,
+// nothing of the main window while a dialog is open, and a keyboard focus that shows.
+import assert from 'node:assert/strict';
+import test from 'node:test';
+
+import { alt, controlsFree, keysOn, runEnded } from './lib/app.mjs';
+import { withPage } from './lib/browser.mjs';
+import { focusShown, screenReaderControls } from './lib/screen_reader.mjs';
+import { until } from './lib/wait.mjs';
+
+const SPRING = 'Sprężyna zawieszona pod sufitem, na jej końcu kulka; znaczniki y0 pokazują położenie ' +
+  'równowagi, wokół którego kulka drga.';
+const PLOTS = 'U góry energia kinetyczna, potencjalna i całkowita, u dołu wychylenie i prędkość, ' +
+  'w funkcji czasu od 0 do 10 sekund.';
+const CLOSE_BOX = { role: 'button', name: 'Zamknij' };
+const OK = { role: 'button', name: 'OK', focused: true };
+
+// The main window's controls; `running` disables Start and the sliders, as on the desktop.
+function mainWindow({ masa = [10, '0.010 kg'], amp = [0, '0 %'], running = false, focus = null, dropDown = false } = {}) {
+  const off = running ? { disabled: true } : {};
+  const on = (name) => (focus === name ? { focused: true } : {});
+  const slider = (name, [now, text], min, max) => ({ role: 'slider', name, now, min, max, text, ...off, ...on(name) });
+  return [
+    { role: 'menubar', name: 'Menu' },
+    { role: 'menuitem', name: 'Start', ...off },
+    { role: 'menuitem', name: 'Pauza' },
+    { role: 'menuitem', name: 'Kontynuacja' },
+    { role: 'menuitem', name: 'Koniec' },
+    { role: 'menuitem', name: 'Pomoc', expanded: dropDown },
+    ...(dropDown ? [
+      { role: 'menu', name: 'Pomoc' },
+      { role: 'menuitem', name: 'Opis programu', focused: true },
+      { role: 'menuitem', name: 'O programie' },
+    ] : []),
+    slider('Masa', masa, 10, 25),
+    slider('Współczynnik sprężystości', [10, '0.10 N/m'], 10, 30),
+    slider('Amplituda', amp, 0, 100),
+    { role: 'image', name: 'Sprężyna z kulką', description: SPRING },
+    { role: 'image', name: 'Wykresy', description: PLOTS },
+  ];
+}
+
+const expectControls = async (page, expected, state) =>
+  assert.deepEqual(await screenReaderControls(page), expected, `what a screen reader finds ${state}`);
+
+async function expectFocusShown(page, where) {
+  const focus = await focusShown(page);
+  assert.ok(focus.shown, `the keyboard focus on "${focus.on}" ${where} has neither an outline nor a box shadow`);
+}
+
+test('a screen reader finds every control with the desktop\'s role, name, value and state', () =>
+  withPage(async (page) => {
+    await until('the main window', () => page.getByRole('slider', { name: 'Masa' }).isVisible());
+    await expectControls(page, mainWindow({ focus: 'Masa' }), 'at start-up');
+    await expectFocusShown(page, 'at start-up');
+
+    await keysOn(page, 'Masa', ...Array(5).fill('ArrowRight'));
+    await keysOn(page, 'Amplituda', 'End');
+    await expectFocusShown(page, 'after Tab');
+    const moved = { masa: [15, '0,015 kg'], amp: [100, '100 %'] };
+    await expectControls(page, mainWindow({ ...moved, focus: 'Amplituda' }), 'after the sliders moved');
+
+    await alt(page, 's');
+    await until('the run to start', async () => !(await controlsFree(page)), { timeout: 3000 });
+    await alt(page, 'p');
+    await expectControls(page, mainWindow({ ...moved, running: true }), 'during a run (held by Pauza)');
+    await alt(page, 'm');
+    await expectControls(page, mainWindow({ ...moved, running: true, dropDown: true }), 'with the help drop-down open');
+    await page.keyboard.press('o');
+    const description = { role: 'textbox', name: '', readonly: true, starts: 'Działającą na ciało siłę F, kt' };
+    await until('"Opis programu"', () => page.getByRole('dialog', { name: 'Opis programu' }).isVisible());
+    await expectControls(page, [{ role: 'dialog', name: 'Opis programu' }, CLOSE_BOX, OK, description], 'in "Opis programu"');
+    await expectFocusShown(page, 'in "Opis programu"');
+    await page.keyboard.press('Enter');
+
+    await alt(page, 'k');
+    await runEnded(page);
+    await alt(page, 'm');
+    await page.keyboard.press('p');
+    await until('"O programie"', () => page.getByRole('dialog', { name: 'O programie' }).isVisible());
+    const about = { role: 'textbox', name: '', readonly: true, starts: 'Program Sprezolin jest własnoś' };
+    await expectControls(page, [{ role: 'dialog', name: 'O programie' }, CLOSE_BOX, OK, about], 'in "O programie"');
+    await page.keyboard.press('Enter');
+
+    await alt(page, 's');
+    await until('the error box', () => page.getByRole('alertdialog', { name: 'Error' }).isVisible());
+    await expectControls(page, [{ role: 'alertdialog', name: 'Error', description: 'Wybierz amplitudę drgań różną od zera !' },
+      CLOSE_BOX, OK], 'in the error box');
+    await expectFocusShown(page, 'in the error box');
+    await page.keyboard.press('Enter');
+
+    await alt(page, 'o');
+    await until('the end notice', () => page.getByRole('link', { name: 'Uruchom ponownie' }).isVisible());
+    await expectControls(page, [{ role: 'link', name: 'Uruchom ponownie' }], 'after Koniec');
+  }, { locale: 'pl-PL' }));
