@@ -7,6 +7,7 @@
 
 #include "platform/qt/qt_color.h"
 #include "platform/qt/qt_font.h"
+#include "platform/qt/qt_tab_order.h"
 #include "platform/qt/qt_text.h"
 
 namespace {
@@ -51,13 +52,7 @@ TDialog::TDialog(native::Widget* owner, std::string_view caption, int client_wid
   new DialogFrame(this);
 }
 
-void TDialog::SetTabOrder(std::initializer_list<native::Widget*> controls) {
-  native::Widget* previous = nullptr;
-  for (native::Widget* w : controls) {
-    if (previous) setTabOrder(previous, w);
-    previous = w;
-  }
-}
+void TDialog::SetTabOrder(std::initializer_list<native::Widget*> controls) { chain_tab_order(controls); }
 
 void TDialog::SetModalResult(int result) { done(result); }
 

@@ -7,6 +7,7 @@
 
 #include "platform/qt/qt_color.h"
 #include "platform/qt/qt_font.h"
+#include "platform/qt/qt_tab_order.h"
 #include "platform/qt/qt_text.h"
 
 TForm::TForm(std::string_view caption, int client_width, int client_height, const TFontSpec& font) {
@@ -43,10 +44,4 @@ void TForm::Show() {
   show();
 }
 
-void TForm::SetTabOrder(std::initializer_list<native::Widget*> controls) {
-  native::Widget* previous = nullptr;
-  for (native::Widget* w : controls) {
-    if (previous) setTabOrder(previous, w);
-    previous = w;
-  }
-}
+void TForm::SetTabOrder(std::initializer_list<native::Widget*> controls) { chain_tab_order(controls); }
