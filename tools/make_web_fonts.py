@@ -1,12 +1,15 @@
 #!/usr/bin/python3
 """Writes the web edition's fonts into web/fonts/: the faces the desktop draws with on Debian
 (Liberation for Arial, Times New Roman and Courier New; DejaVu Sans where the desktop falls back
-to it), cut down to the characters the program shows and packed as WOFF2 inside fonts.css, with
-their licences beside it. Browsers refuse font files to a page opened from a folder (file://),
-but not fonts written into its style sheet.
+to it), cut down to the characters the program shows and packed as WOFF2 inside two style
+sheets, with their licences beside them. Browsers refuse font files to a page opened from a
+folder (file://), but not fonts written into its style sheet. main-window.css holds the faces
+the main window shows, which the page waits for; info-windows.css the rest, which the page
+loads after its first frame.
 
 The cut-down fonts are modified versions, so they carry names of their own (the Liberation
-licence reserves its name); fonts.css gives them the faces the program asks for.
+licence reserves its name); the style sheets give them the faces the program asks for
+(platform/web/css.cpp maps every other face to the user-interface one).
 
 Needs Debian's python3-fonttools, python3-brotli, fonts-liberation2 and fonts-dejavu-core; run
 with /usr/bin/python3. The output is committed: the web build needs none of these.
@@ -27,17 +30,19 @@ DEJAVU = pathlib.Path("/usr/share/fonts/truetype/dejavu")
 # Latin with every Polish letter, the dashes and quotation marks, and the omega of the description.
 UNICODES = "U+0020-007E,U+00A0-00FF,U+0100-017F,U+2013-2014,U+2018-201E,U+2026,U+03C9"
 
-# source file, our family name, style name, the faces it stands for, CSS weight, CSS style
+# style sheet, source file, our family name, style name, the face it stands for, CSS weight, CSS style
 FONTS = [
-    (LIBERATION / "LiberationSans-Regular.ttf", "Sprezolin Sans", "Regular", ["Arial"], 400, "normal"),
-    (LIBERATION / "LiberationSans-Bold.ttf", "Sprezolin Sans", "Bold", ["Arial"], 700, "normal"),
-    (LIBERATION / "LiberationSerif-Regular.ttf", "Sprezolin Serif", "Regular", ["Times New Roman"], 400, "normal"),
-    (LIBERATION / "LiberationSerif-Italic.ttf", "Sprezolin Serif", "Italic", ["Times New Roman"], 400, "italic"),
-    (LIBERATION / "LiberationSerif-BoldItalic.ttf", "Sprezolin Serif", "Bold Italic", ["Times New Roman"], 700,
-     "italic"),
-    (LIBERATION / "LiberationMono-BoldItalic.ttf", "Sprezolin Mono", "Bold Italic", ["Courier New"], 700, "italic"),
-    (DEJAVU / "DejaVuSans.ttf", "Sprezolin UI", "Book", ["Sprezolin UI", "MS Sans Serif", "Arial Black", "Symbol"], 400,
-     "normal"),
+    ("main-window.css", DEJAVU / "DejaVuSans.ttf", "Sprezolin UI", "Book", "Sprezolin UI", 400, "normal"),
+    ("main-window.css", LIBERATION / "LiberationSans-Regular.ttf", "Sprezolin Sans", "Regular", "Arial", 400, "normal"),
+    ("info-windows.css", LIBERATION / "LiberationSans-Bold.ttf", "Sprezolin Sans", "Bold", "Arial", 700, "normal"),
+    ("info-windows.css", LIBERATION / "LiberationSerif-Regular.ttf", "Sprezolin Serif", "Regular", "Times New Roman",
+     400, "normal"),
+    ("info-windows.css", LIBERATION / "LiberationSerif-Italic.ttf", "Sprezolin Serif", "Italic", "Times New Roman",
+     400, "italic"),
+    ("info-windows.css", LIBERATION / "LiberationSerif-BoldItalic.ttf", "Sprezolin Serif", "Bold Italic",
+     "Times New Roman", 700, "italic"),
+    ("info-windows.css", LIBERATION / "LiberationMono-BoldItalic.ttf", "Sprezolin Mono", "Bold Italic", "Courier New",
+     700, "italic"),
 ]
 
 
@@ -60,9 +65,10 @@ def main() -> None:
     options.layout_features = ["*"]
     options.name_IDs = ["*"]
     options.notdef_outline = True
-    rules = ["/* Made by tools/make_web_fonts.py from Debian's fonts-liberation2 and fonts-dejavu-core; see the"
-             " licences beside this file. */"]
-    for source, family, style, faces, weight, css_style in FONTS:
+    heading = ("/* Made by tools/make_web_fonts.py from Debian's fonts-liberation2 and fonts-dejavu-core; see the"
+               " licences beside this file. */")
+    sheets = {}
+    for sheet, source, family, style, face, weight, css_style in FONTS:
         font = subset.load_font(str(source), options)
         subsetter = subset.Subsetter(options)
         subsetter.populate(unicodes=subset.parse_unicodes(UNICODES))
@@ -71,10 +77,11 @@ def main() -> None:
         packed = io.BytesIO()
         subset.save_font(font, packed, options)
         data = base64.b64encode(packed.getvalue()).decode("ascii")
-        for face in faces:
-            rules.append(f'@font-face {{ font-family: "{face}"; font-weight: {weight}; font-style: {css_style}; '
-                         f'src: url("data:font/woff2;base64,{data}") format("woff2"); }}')
-    (OUT / "fonts.css").write_text("\n".join(rules) + "\n")
+        sheets.setdefault(sheet, [heading]).append(
+            f'@font-face {{ font-family: "{face}"; font-weight: {weight}; font-style: {css_style}; '
+            f'src: url("data:font/woff2;base64,{data}") format("woff2"); }}')
+    for sheet, rules in sheets.items():
+        (OUT / sheet).write_text("\n".join(rules) + "\n")
     for package, licence in (("fonts-liberation2", "LICENSE-Liberation.txt"), ("fonts-dejavu-core", "LICENSE-DejaVu.txt")):
         shutil.copyfile(f"/usr/share/doc/{package}/copyright", OUT / licence)
 

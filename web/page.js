@@ -17,6 +17,7 @@ const SprezolinPage = (() => {
   // and the page says so instead of going on half alive.
   function call(name, ...args) {
     if (failed) return undefined;
+    if (separator === null && !SHOW_NO_NUMBERS.has(name)) settleDecimalSeparator();
     try {
       return module['_sprezolin_' + name](...args);
     } catch (error) {
@@ -314,24 +315,18 @@ const SprezolinPage = (() => {
     place(notice);
   }
 
-  // The bitmap's pixels are 0xFFRRGGBB words; a canvas takes R, G, B, A bytes, which read as
-  // one little-endian word are 0xAABBGGRR.
-  // Each canvas keeps one picture of its whole size: only the changed area is converted and
-  // copied, without a new buffer per copy.
-  function paint(handle, heap, first, stride, left, top, right, bottom) {
+  // The program keeps each canvas's picture as R, G, B, A bytes in its own memory; the canvas's
+  // ImageData stands on those bytes, so only the changed area is copied, once, by the canvas.
+  // It is made again when the memory has grown (the old view is then empty) or the picture moved.
+  function paint(handle, heap, at, width, height, left, top, right, bottom) {
     const canvas = element(handle);
     if (!canvas) return;
     canvas.context ??= canvas.getContext('2d');
-    canvas.picture ??= canvas.context.createImageData(canvas.width, canvas.height);
-    canvas.pixels ??= new Uint32Array(canvas.picture.data.buffer);
-    const out = canvas.pixels;
-    const width = canvas.width;
-    for (let y = top; y < bottom; ++y) {
-      const from = first + y * stride;
-      for (let x = left; x < right; ++x) {
-        const p = heap[from + x];
-        out[y * width + x] = 0xff000000 | ((p & 0xff) << 16) | (p & 0xff00) | ((p >>> 16) & 0xff);
-      }
+    const picture = canvas.picture;
+    if (!picture || picture.data.byteLength === 0 || picture.data.buffer !== heap.buffer || canvas.pictureAt !== at ||
+        picture.width !== width || picture.height !== height) {
+      canvas.picture = new ImageData(new Uint8ClampedArray(heap.buffer, at, width * height * 4), width, height);
+      canvas.pictureAt = at;
     }
     canvas.context.putImageData(canvas.picture, 0, 0, left, top, right - left, bottom - top);
   }
@@ -361,13 +356,29 @@ const SprezolinPage = (() => {
     heap.set(pictures.get(handle), at);
   }
 
-  function decimalSeparator() {
+  // Asking Intl for the decimal separator costs some 20 ms, and no label shows it before a slider
+  // first moves: the program starts with a point and hears of the browser's own separator as of
+  // a change of the settings, after its first frame or before the first event it gets, whichever
+  // comes first.
+  let separator = null;
+  const SHOW_NO_NUMBERS = new Set(['start', 'picture_decoded']);
+  function readDecimalSeparator() {
     const language = navigator.languages?.[0] ?? navigator.language ?? 'en';
     try {
       return new Intl.NumberFormat(language).formatToParts(1.5).find((p) => p.type === 'decimal')?.value ?? '.';
     } catch {
       return '.';
     }
+  }
+  const decimalSeparator = () => separator ?? '.';
+  function settleDecimalSeparator() {
+    if (separator !== null) return;
+    separator = readDecimalSeparator();
+    if (separator !== '.') call('settings_changed');
+  }
+  function languageChanged() {
+    separator = readDecimalSeparator();
+    call('settings_changed');
   }
 
   function setIcon(name) {
@@ -409,6 +420,24 @@ const SprezolinPage = (() => {
     return again;
   }
 
+  // What the first frame can do without: the faces that only the information windows show, and
+  // the decimal separator.
+  function afterFirstFrame() {
+    const fonts = document.createElement('link');
+    fonts.rel = 'stylesheet';
+    fonts.href = 'fonts/info-windows.css';
+    document.head.append(fonts);
+    settleDecimalSeparator();
+  }
+
+  function fromBase64(text) {
+    if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
+    const binary = atob(text);
+    const bytes = new Uint8Array(binary.length);
+    for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+    return bytes;
+  }
+
   // sprezolin.js may be missing or blocked, the browser may lack WebAssembly or refuse to compile
   // it, and the module may abort while it starts: each ends in fail().
   function start() {
@@ -418,14 +447,14 @@ const SprezolinPage = (() => {
     notice.classList.remove('waiting');
     document.addEventListener('keydown', onKeyDown);
     window.addEventListener('resize', placeAll);
-    window.addEventListener('languagechange', () => call('settings_changed'));
-    if (typeof WebAssembly !== 'object' || typeof createSprezolin !== 'function') {
+    window.addEventListener('languagechange', languageChanged);
+    if (typeof WebAssembly !== 'object' || typeof createSprezolin !== 'function' || typeof sprezolinWasm !== 'string') {
       fail();
       return;
     }
     let loading;
     try {
-      loading = createSprezolin({ onAbort: fail });
+      loading = createSprezolin({ onAbort: fail, wasmBinary: fromBase64(sprezolinWasm) });
     } catch (error) {
       fail(error);
       return;
@@ -434,6 +463,7 @@ const SprezolinPage = (() => {
       module = instance;
       call('start');
       running = true;
+      requestAnimationFrame(() => setTimeout(afterFirstFrame));
     }, fail);
   }
 

@@ -7,7 +7,8 @@
 //   node bench/web/chromium_frame_bench.mjs [build/default/bench/sprezolin_bench]
 import path from 'node:path';
 
-import { launchChromium, median, ms, ratio, requireFile, root, serveFolder } from './common.mjs';
+import { launchChromium, median, ms, ratio, requireFile, root } from './common.mjs';
+import { serveFolder } from '../../tests/web/lib/server.mjs';
 import { nativeSpringFrame } from './native_frame.mjs';
 
 const REPETITIONS = 7;

@@ -1,9 +1,11 @@
 // What the browser benchmarks share: the browser tests' server and Chromium, medians, ratios.
+import { spawn } from 'node:child_process';
+import { once } from 'node:events';
 import path from 'node:path';
+import { createInterface } from 'node:readline';
 import { fileURLToPath } from 'node:url';
 
 export { launchChromium } from '../../tests/web/lib/browser.mjs';
-export { serveFolder } from '../../tests/web/lib/server.mjs';
 export { root, webBuild, requireFile } from '../../tests/web/lib/paths.mjs';
 
 export const here = path.dirname(fileURLToPath(import.meta.url));
@@ -17,3 +19,16 @@ export const median = (values) => {
 // Milliseconds as a person reads them: microseconds below one millisecond.
 export const ms = (value) => (value < 1 ? `${(value * 1000).toFixed(1)} us` : `${value.toFixed(1)} ms`);
 export const ratio = (a, b) => (a / b).toFixed(2);
+
+// A folder served by static_server.mjs in a process of its own: { origin, close }.
+export async function serveFolder(folder) {
+  const server = spawn(process.execPath, [path.join(here, 'static_server.mjs'), folder], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const [origin] = await once(createInterface({ input: server.stdout }), 'line');
+  return {
+    origin,
+    close: async () => {
+      server.kill();
+      await once(server, 'exit');
+    },
+  };
+}

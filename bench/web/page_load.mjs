@@ -1,8 +1,9 @@
-// Page load to the first frame on screen: the web edition (build/web, #wykres1) beside a blank
-// page with one canvas (blank_canvas.html), each from its own local server, in a fresh browser
-// context every time, taken in turns. The first frame is the first animation frame at which the
-// canvas is drawn in full (every pixel opaque), measured in the page from the start of the
-// navigation.
+// Page load to the first frame on screen: the web edition (build/web, or PAGE_DIR, #wykres1)
+// beside a blank page with one canvas (blank_canvas.html), each from its own local server, in a
+// fresh browser context every time, taken in turns. The first frame is the first animation frame
+// at which the canvas is drawn in full (every pixel opaque), timed in the page from the start of
+// the navigation when that frame's callback runs: the frame's own timestamp is when it was due,
+// and a busy page runs its callbacks well after that.
 import { here, launchChromium, serveFolder, webBuild } from './common.mjs';
 
 // Runs in the page before its own scripts: notes the 2d context the page makes for the canvas
@@ -15,7 +16,7 @@ function watchFirstFrame(id) {
     if (args[0] === '2d' && context) contexts.set(this, context);
     return context;
   };
-  const look = (frameTime) => {
+  const look = () => {
     const canvas = document.getElementById(id);
     const context = canvas && contexts.get(canvas);
     if (context) {
@@ -23,7 +24,7 @@ function watchFirstFrame(id) {
       let drawn = true;
       for (let i = 3; i < data.length && drawn; i += 4) drawn = data[i] === 255;
       if (drawn) {
-        window.firstFrameMs = frameTime;
+        window.firstFrameMs = performance.now();
         return;
       }
     }
@@ -47,7 +48,7 @@ async function loadOnce(browser, url) {
 
 // Milliseconds to the first frame, `loads` of each: { program: [...], blank: [...] }.
 export async function firstFrames(loads) {
-  const program = await serveFolder(webBuild);
+  const program = await serveFolder(process.env.PAGE_DIR ?? webBuild);
   const blank = await serveFolder(here);
   const browser = await launchChromium();
   const times = { program: [], blank: [] };

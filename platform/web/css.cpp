@@ -5,16 +5,12 @@
 #include "platform/web/page.h"
 
 std::string css_font_family(std::string_view face) {
-  // The families the desktop maps to a serif or monospaced face; every other one falls back to
-  // its sans-serif face there, as it does here.
-  const char* generic = face == "Times New Roman" ? "serif" : face == "Courier New" ? "monospace" : "sans-serif";
-  std::string family = "\"";
-  // Quotes and markup would end the name, and the style attribute around it.
-  for (const char c : face)
-    if (c != '"' && c != '\'' && c != '\\' && c != '<' && c != '>') family += c;
-  family += "\", ";
-  family += generic;
-  return family;
+  // The page ships these three faces under the names the program asks for (fonts/), and for
+  // every other face the one the desktop falls back to: its user-interface face.
+  if (face == "Arial") return "\"Arial\", sans-serif";
+  if (face == "Times New Roman") return "\"Times New Roman\", serif";
+  if (face == "Courier New") return "\"Courier New\", monospace";
+  return "\"Sprezolin UI\", sans-serif";
 }
 
 std::string css_colour(TColor colour) {

@@ -6,7 +6,7 @@
 #include "platform/colors.h"
 #include "platform/font.h"
 
-// A face with the generic family that the desktop's font matching falls back to for it.
+// The CSS family list for a face: the page's face for it, with a generic family behind.
 std::string css_font_family(std::string_view face);
 // "#rrggbb", system colours resolved.
 std::string css_colour(TColor colour);

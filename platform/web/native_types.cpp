@@ -117,30 +117,41 @@ void Image::changed(int left, int top, int right, int bottom) {
   right_ = std::max(right_, right), bottom_ = std::max(bottom_, bottom);
 }
 
+namespace {
+// A canvas takes R, G, B, A bytes, which read as one little-endian word are 0xAABBGGRR; the
+// bitmap's words are 0xFFRRGGBB.
+std::uint32_t canvas_pixel(std::uint32_t p) {
+  return 0xff000000U | ((p & 0xffU) << 16) | (p & 0xff00U) | ((p >> 16) & 0xffU);
+}
+}  // namespace
+
 void Image::show_change() {
   pending_ = false;
   const TBitmap* bitmap = shown();
   if (!bitmap) return;
   const int width = bitmap->Width();
+  const int height = bitmap->Height();
   const std::uint32_t* pixels = bitmap->Pixels();
   const auto at = [width](int x, int y) { return static_cast<std::size_t>(y) * width + x; };
-  if (on_canvas_.empty()) {
-    on_canvas_.assign(pixels, pixels + at(0, bitmap->Height()));
-    page::paint(handle(), pixels, width, 0, 0, width, bitmap->Height());
+  if (on_canvas_.size() != at(0, height)) {
+    on_canvas_.resize(at(0, height));
+    std::transform(pixels, pixels + at(0, height), on_canvas_.begin(), canvas_pixel);
+    page::paint(handle(), on_canvas_.data(), width, height, 0, 0, width, height);
     return;
   }
   // The smallest box around the pixels that differ, and the canvas's copy brought up to date.
   int left = right_, top = bottom_, right = left_, bottom = top_;
   for (int y = top_; y < bottom_; ++y) {
     for (int x = left_; x < right_; ++x) {
+      const std::uint32_t now = canvas_pixel(pixels[at(x, y)]);
       std::uint32_t& old = on_canvas_[at(x, y)];
-      if (old == pixels[at(x, y)]) continue;
-      old = pixels[at(x, y)];
+      if (old == now) continue;
+      old = now;
       left = std::min(left, x), right = std::max(right, x + 1);
       top = std::min(top, y), bottom = std::max(bottom, y + 1);
     }
   }
-  if (left < right) page::paint(handle(), pixels, width, left, top, right, bottom);
+  if (left < right) page::paint(handle(), on_canvas_.data(), width, height, left, top, right, bottom);
 }
 
 void Image::show_changes() {

@@ -153,7 +153,9 @@ class Image : public Widget {
 
   bool pending_ = false;
   int left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;  // the changed area, while pending
-  std::vector<std::uint32_t> on_canvas_;  // what the canvas shows; empty before the first copy
+  // What the canvas shows, in the canvas's own byte order; the canvas copies from it directly.
+  // Empty before the first copy.
+  std::vector<std::uint32_t> on_canvas_;
 };
 
 class MenuBar : public Widget {

@@ -48,8 +48,8 @@ EM_JS(void, js_slider_state, (int handle, int min, int max, int position, bool e
   SprezolinPage.sliderState(handle, min, max, position, enabled);
 });
 EM_JS(void, js_scroll_to, (int handle, int top), { SprezolinPage.scrollTo(handle, top); });
-EM_JS(void, js_paint, (int handle, const std::uint32_t* pixels, int stride, int left, int top, int right, int bottom), {
-  SprezolinPage.paint(handle, HEAPU32, pixels >> 2, stride, left, top, right, bottom);
+EM_JS(void, js_paint, (int handle, const std::uint32_t* rgba, int width, int height, int left, int top, int right, int bottom), {
+  SprezolinPage.paint(handle, HEAPU8, rgba, width, height, left, top, right, bottom);
 });
 EM_JS(void, js_decode_jpeg, (int handle, const std::uint8_t* data, int n), {
   SprezolinPage.decodeJpeg(handle, HEAPU8.slice(data, data + n));
@@ -117,8 +117,8 @@ void slider_state(int handle, int min, int max, int position, bool enabled) {
   js_slider_state(handle, min, max, position, enabled);
 }
 void scroll_to(int handle, int top) { js_scroll_to(handle, top); }
-void paint(int handle, const std::uint32_t* pixels, int stride, int left, int top, int right, int bottom) {
-  js_paint(handle, pixels, stride, left, top, right, bottom);
+void paint(int handle, const std::uint32_t* rgba, int width, int height, int left, int top, int right, int bottom) {
+  js_paint(handle, rgba, width, height, left, top, right, bottom);
 }
 void decode_jpeg(int handle, std::span<const std::uint8_t> data) {
   js_decode_jpeg(handle, data.data(), static_cast<int>(data.size()));

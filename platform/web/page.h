@@ -38,8 +38,9 @@ void set_enabled(int handle, bool enabled);
 void slider_state(int handle, int min, int max, int position, bool enabled);
 void scroll_to(int handle, int top);
 
-// Copies the rectangle [left, right) x [top, bottom) of 0xFFRRGGBB pixels onto the canvas.
-void paint(int handle, const std::uint32_t* pixels, int stride, int left, int top, int right, int bottom);
+// Copies the rectangle [left, right) x [top, bottom) of a width x height picture of R, G, B, A
+// bytes onto the canvas. The picture must stay where it is until the next call for this canvas.
+void paint(int handle, const std::uint32_t* rgba, int width, int height, int left, int top, int right, int bottom);
 // Decodes the picture in the background; events.cpp hears when it is done and takes its RGBA
 // bytes into `rgba` (width * height * 4 of them) while it handles that event.
 void decode_jpeg(int handle, std::span<const std::uint8_t> data);

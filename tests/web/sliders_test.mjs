@@ -47,10 +47,14 @@ test('Tab goes from the mass slider to the amplitude, then to the spring constan
     }
   }));
 
+// The page asks the browser for its separator only after the first frame, or at the first event
+// if that comes sooner: with the frames held back, the first key must still find the right one.
+const holdFramesBack = (context) => context.addInitScript(() => { window.requestAnimationFrame = () => 0; });
+
 // The labels keep their layout captions, with a point, until a slider moves; then they use the
 // browser's language's decimal separator, as the desktop uses the regional settings'.
-for (const [locale, separator] of [['pl-PL', ','], ['en-US', '.']]) {
-  test(`in ${locale} the moved sliders' values use "${separator}"`, () =>
+for (const [locale, separator, prepare] of [['pl-PL', ','], ['en-US', '.'], ['pl-PL', ',', holdFramesBack]]) {
+  test(`in ${locale} the moved sliders' values use "${separator}"${prepare ? ', the first frame still to come' : ''}`, () =>
     withPage(async (page) => {
       await settlesOn(page, 'wykres1', desktop([]).wykres1, 'at start-up');
       assert.equal((await sliderState(page, M)).text, '0.010 kg');
@@ -62,5 +66,5 @@ for (const [locale, separator] of [['pl-PL', ','], ['en-US', '.']]) {
         assert.equal((await sliderState(page, name)).text, label.replace(/[[\]]/g, ''), name);
         assert.ok(await page.getByText(label, { exact: true }).first().isVisible(), `the label reads "${label}"`);
       }
-    }, { locale }));
+    }, { locale, prepare }));
 }
