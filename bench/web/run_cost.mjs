@@ -1,6 +1,6 @@
-// What a run costs the browser: the web edition's whole run (End on the amplitude, Alt+S, 180
-// ticks) beside timer_fill.html, whose 30 ms timer fills one canvas rectangle 180 times, each in
-// a browser of its own:
+// What a run costs the browser: the web edition's whole run (build/web, or PAGE_DIR; End on the
+// amplitude, Alt+S, 180 ticks) beside timer_fill.html, whose 30 ms timer fills one canvas
+// rectangle 180 times, each in a browser of its own:
 //  - CPU time of all Chromium's processes over the ticks (SystemInfo.getProcessInfo's cpuTime),
 //    and of the page's renderer alone;
 //  - the main thread's task, script, layout and style time (Performance.getMetrics);
@@ -93,7 +93,7 @@ const baselineRun = {
 
 // `runs` of each, taken in turns: { program: [...], baseline: [...] }.
 export async function runCosts(runs) {
-  const program = await serveFolder(webBuild);
+  const program = await serveFolder(process.env.PAGE_DIR ?? webBuild);
   const baseline = await serveFolder(here);
   const costs = { program: [], baseline: [] };
   try {
