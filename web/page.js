@@ -16,7 +16,7 @@ const SprezolinPage = (() => {
   // Every call into the program goes through here: once it has failed, it is not called again,
   // and the page says so instead of going on half alive.
   function call(name, ...args) {
-    if (failed) return undefined;
+    if (failed || !module) return undefined;  // nothing reaches the start-up window (showStartUp)
     if (separator === null && !SHOW_NO_NUMBERS.has(name)) settleDecimalSeparator();
     try {
       return module['_sprezolin_' + name](...args);
@@ -397,6 +397,7 @@ const SprezolinPage = (() => {
     SprezolinPage.menu?.leave(false);
     document.getElementById('dialogs').replaceChildren();
     app().inert = false;
+    app().removeAttribute('aria-busy');
     app().replaceChildren();
     const notice = document.getElementById('failure');
     if (!notice) return;
@@ -438,6 +439,32 @@ const SprezolinPage = (() => {
     return bytes;
   }
 
+  // The start-up window as the build recorded the program making it (tools/record_start_up.mjs),
+  // made here by the same calls as soon as the page is parsed, while the program loads. The
+  // program's own window takes its place in the task in which the program starts, so that no
+  // frame shows neither. Meanwhile #app is busy, and what is done to the window reaches no one.
+  function showStartUp() {
+    if (typeof sprezolinStartUp === 'undefined' || module || failed) return;
+    app().setAttribute('aria-busy', 'true');
+    for (const [name, ...args] of sprezolinStartUp) {
+      if (name === 'paint') paintRuns(...args);
+      else SprezolinPage[name](...args);
+    }
+  }
+  // A picture kept as runs of equal pixels: its colours as RGBA words, and [count, colour, ...]
+  // with each colour an index into them.
+  function paintRuns(handle, width, height, palette, runs) {
+    const words = new Uint32Array(width * height);
+    for (let i = 0, at = 0; i < runs.length; at += runs[i], i += 2) words.fill(palette[runs[i + 1]], at, at + runs[i]);
+    paint(handle, new Uint8Array(words.buffer), 0, width, height, 0, 0, width, height);
+  }
+  function leaveStartUp() {
+    for (const el of elements.values()) el.remove();
+    elements.clear();
+    app().removeAttribute('aria-busy');
+    globalThis.sprezolinStartUp = null;
+  }
+
   // sprezolin.js may be missing or blocked, the browser may lack WebAssembly or refuse to compile
   // it, and the module may abort while it starts: each ends in fail().
   function start() {
@@ -461,6 +488,7 @@ const SprezolinPage = (() => {
     }
     loading.then((instance) => {
       module = instance;
+      leaveStartUp();
       call('start');
       running = true;
       requestAnimationFrame(() => setTimeout(afterFirstFrame));
@@ -483,8 +511,10 @@ const SprezolinPage = (() => {
     setColourVariable: (name, rgb) => document.documentElement.style.setProperty(name, '#' + rgb.toString(16).padStart(6, '0')),
     schedule: (id, ms) => setTimeout(() => call('scheduled', id), ms),
     cancel: (timeout) => clearTimeout(timeout),
-    paint, decodeJpeg, takePicture, decimalSeparator, start,
+    paint, decodeJpeg, takePicture, decimalSeparator, start, showStartUp,
   };
 })();
 
 document.addEventListener('DOMContentLoaded', SprezolinPage.start);
+// Once this script has run to its end, with scroll_bar.js and menu.js, which come after it.
+queueMicrotask(SprezolinPage.showStartUp);

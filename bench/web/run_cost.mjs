@@ -74,7 +74,7 @@ const runOver = (wanted) => {
 };
 const programRun = {
   ready: async (page) => {
-    await page.locator('#wykres1').waitFor();
+    await page.waitForFunction(() => document.getElementById('app')?.matches(':not([aria-busy])') && document.getElementById('wykres1'));
     await keysOn(page, 'Amplituda', 'End');
   },
   ticks: async (page) => {

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
-import { isFocused, menuItem, MENU, settlesOn, slider, sliderState } from './lib/app.mjs';
+import { isFocused, keysOn, menuItem, MENU, settlesOn, slider, sliderState } from './lib/app.mjs';
 import { withPage } from './lib/browser.mjs';
 import { desktop } from './lib/desktop.mjs';
 
@@ -51,3 +51,29 @@ test('the sliders and the menu have the desktop\'s names, values and states', ()
     assert.equal(await menuItem(page, 'Opis programu').isVisible().catch(() => false), false,
       'the help drop-down is closed at start-up');
   }));
+
+// While the program loads, the page shows the start-up window the build recorded; the program's
+// own window must look the same to the pixel when it takes over, and what was done to the
+// start-up window must not have reached the program.
+test('the start-up window shown while the program loads is the program\'s window to the pixel, and takes no input', () => {
+  let release;
+  const loaded = new Promise((resolve) => { release = resolve; });
+  const holdProgramBack = (context) => context.route('**/sprezolin.js', async (route) => {
+    await loaded;
+    await route.continue();
+  });
+  return withPage(async (page) => {
+    const busy = page.locator('#app[aria-busy="true"]');
+    await busy.getByRole('slider', { name: 'Masa', exact: true }).waitFor();
+    await page.evaluate(() => document.fonts.ready);
+    const shown = await page.screenshot();
+    await keysOn(page, 'Masa', 'End');
+    release();
+    await page.waitForFunction(() => !document.getElementById('app').hasAttribute('aria-busy'));
+    await settlesOn(page, 'wykres1', desktop([]).wykres1, 'once the program has started');
+    await settlesOn(page, 'wykres2', desktop([]).wykres2, 'once the program has started');
+    assert.equal((await sliderState(page, 'Masa')).now, 10, 'the End key before the start reached the program');
+    assert.ok(await isFocused(slider(page, 'Masa')), 'the mass slider has the focus');
+    assert.ok(shown.equals(await page.screenshot()), 'the program\'s window differs from the start-up window');
+  }, { started: false, prepare: holdProgramBack });
+});

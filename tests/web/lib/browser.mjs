@@ -77,8 +77,11 @@ async function answerFromFolder(context, origin) {
 //            server) or 'offline' (the network cut off before the page loads);
 //   block    { 'sprezolin.js': 'abort' or a status }: the page's files that are refused, each
 //            expected to be asked for;
-//   prepare  async (context) => ..., run before the page opens (init scripts and the like).
-export async function withPage(body, { locale = 'en-US', from = 'server', block = {}, prepare } = {}) {
+//   prepare  async (context) => ..., run before the page opens (init scripts and the like);
+//   started  false: body runs as soon as the page has begun to load. Otherwise it runs once the
+//            program has started (or failed): until then the page shows the start-up window,
+//            which takes no input.
+export async function withPage(body, { locale = 'en-US', from = 'server', block = {}, prepare, started = true } = {}) {
   requireEnvironment();
   const server = await serveFolder(webBuild);
   const browser = await launchChromium();
@@ -99,7 +102,12 @@ export async function withPage(body, { locale = 'en-US', from = 'server', block 
     await prepare?.(context);
     const page = await context.newPage();
     watch(page, server.origin, blocked, problems);
-    await page.goto(index, { waitUntil: 'load' });
+    if (started) {
+      await page.goto(index, { waitUntil: 'load' });
+      await page.waitForFunction(() => !document.getElementById('app')?.hasAttribute('aria-busy'));
+    } else {
+      await page.goto(index, { waitUntil: 'commit' });
+    }
     await body(page, { server, context, problems });
     for (const [url, asked] of blocked) if (!asked) problems.push(`the page never asked for ${url}, which the test blocks`);
   } catch (error) {
