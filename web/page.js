@@ -17,7 +17,6 @@ const SprezolinPage = (() => {
   // and the page says so instead of going on half alive.
   function call(name, ...args) {
     if (failed || !module) return undefined;  // nothing reaches the start-up window (showStartUp)
-    if (separator === null && !SHOW_NO_NUMBERS.has(name)) settleDecimalSeparator();
     try {
       return module['_sprezolin_' + name](...args);
     } catch (error) {
@@ -356,30 +355,17 @@ const SprezolinPage = (() => {
     heap.set(pictures.get(handle), at);
   }
 
-  // Asking Intl for the decimal separator costs some 20 ms, and no label shows it before a slider
-  // first moves: the program starts with a point and hears of the browser's own separator as of
-  // a change of the settings, after its first frame or before the first event it gets, whichever
-  // comes first.
-  let separator = null;
-  const SHOW_NO_NUMBERS = new Set(['start', 'picture_decoded']);
-  function readDecimalSeparator() {
-    const language = navigator.languages?.[0] ?? navigator.language ?? 'en';
-    try {
-      return new Intl.NumberFormat(language).formatToParts(1.5).find((p) => p.type === 'decimal')?.value ?? '.';
-    } catch {
-      return '.';
-    }
+  // The separator of a language tag, from the table the build wrote from CLDR
+  // (tools/decimal_separators.mjs), as the browser's own Intl would give it: asking Intl costs
+  // some 20 ms and 4 MB the first time. A language the table lacks has a point.
+  function decimalSeparatorOf(tag) {
+    const [language, ...subtags] = tag.split(/-[uUxX]-/)[0].split(/[-_]/);
+    const region = subtags.find((subtag) => /^([A-Za-z]{2}|\d{3})$/.test(subtag));
+    const lower = language.toLowerCase();
+    const table = sprezolinDecimalSeparators;
+    return (region && table[`${lower}-${region.toUpperCase()}`]) ?? table[lower] ?? '.';
   }
-  const decimalSeparator = () => separator ?? '.';
-  function settleDecimalSeparator() {
-    if (separator !== null) return;
-    separator = readDecimalSeparator();
-    if (separator !== '.') call('settings_changed');
-  }
-  function languageChanged() {
-    separator = readDecimalSeparator();
-    call('settings_changed');
-  }
+  const decimalSeparator = () => decimalSeparatorOf(navigator.languages?.[0] ?? navigator.language ?? 'en');
 
   function setIcon(name) {
     for (const link of document.querySelectorAll('link[rel="icon"]')) {
@@ -421,14 +407,12 @@ const SprezolinPage = (() => {
     return again;
   }
 
-  // What the first frame can do without: the faces that only the information windows show, and
-  // the decimal separator.
+  // What the first frame can do without: the faces that only the information windows show.
   function afterFirstFrame() {
     const fonts = document.createElement('link');
     fonts.rel = 'stylesheet';
     fonts.href = 'fonts/info-windows.css';
     document.head.append(fonts);
-    settleDecimalSeparator();
   }
 
   function fromBase64(text) {
@@ -474,7 +458,7 @@ const SprezolinPage = (() => {
     notice.classList.remove('waiting');
     document.addEventListener('keydown', onKeyDown);
     window.addEventListener('resize', placeAll);
-    window.addEventListener('languagechange', languageChanged);
+    window.addEventListener('languagechange', () => call('settings_changed'));
     if (typeof WebAssembly !== 'object' || typeof createSprezolin !== 'function' || typeof sprezolinWasm !== 'string') {
       fail();
       return;
@@ -511,7 +495,7 @@ const SprezolinPage = (() => {
     setColourVariable: (name, rgb) => document.documentElement.style.setProperty(name, '#' + rgb.toString(16).padStart(6, '0')),
     schedule: (id, ms) => setTimeout(() => call('scheduled', id), ms),
     cancel: (timeout) => clearTimeout(timeout),
-    paint, decodeJpeg, takePicture, decimalSeparator, start, showStartUp,
+    paint, decodeJpeg, takePicture, decimalSeparator, decimalSeparatorOf, start, showStartUp,
   };
 })();
 

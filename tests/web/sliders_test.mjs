@@ -47,14 +47,10 @@ test('Tab goes from the mass slider to the amplitude, then to the spring constan
     }
   }));
 
-// The page asks the browser for its separator only after the first frame, or at the first event
-// if that comes sooner: with the frames held back, the first key must still find the right one.
-const holdFramesBack = (context) => context.addInitScript(() => { window.requestAnimationFrame = () => 0; });
-
 // The labels keep their layout captions, with a point, until a slider moves; then they use the
 // browser's language's decimal separator, as the desktop uses the regional settings'.
-for (const [locale, separator, prepare] of [['pl-PL', ','], ['en-US', '.'], ['pl-PL', ',', holdFramesBack]]) {
-  test(`in ${locale} the moved sliders' values use "${separator}"${prepare ? ', the first frame still to come' : ''}`, () =>
+for (const [locale, separator] of [['pl-PL', ','], ['en-US', '.'], ['de-CH', '.'], ['pt-BR', ',']]) {
+  test(`in ${locale} the moved sliders' values use "${separator}"`, () =>
     withPage(async (page) => {
       await settlesOn(page, 'wykres1', desktop([]).wykres1, 'at start-up');
       assert.equal((await sliderState(page, M)).text, '0.010 kg');
@@ -66,5 +62,37 @@ for (const [locale, separator, prepare] of [['pl-PL', ','], ['en-US', '.'], ['pl
         assert.equal((await sliderState(page, name)).text, label.replace(/[[\]]/g, ''), name);
         assert.ok(await page.getByText(label, { exact: true }).first().isVisible(), `the label reads "${label}"`);
       }
-    }, { locale, prepare }));
+    }, { locale }));
 }
+
+// The page takes the separator from a table written from CLDR, not from Intl: it must give what
+// the browser's Intl gives, for every language the browser knows, alone and with every region.
+// Chromium's own data has no numbers for a few languages (its Intl then formats them with the
+// root's point), where the table keeps CLDR's comma, as the desktop's regional settings do.
+const NO_NUMBERS_IN_CHROMIUM = ['az', 'bs', 'kk', 'uz'];
+
+test('the page\'s decimal separators are those of the browser\'s Intl', () =>
+  withPage(async (page) => {
+    const differ = await page.evaluate((gaps) => {
+      const letters = 'abcdefghijklmnopqrstuvwxyz';
+      const candidates = [];
+      for (const a of letters) for (const b of letters) {
+        candidates.push(a + b);
+        for (const c of letters) candidates.push(a + b + c);
+      }
+      const regions = ['419', '150', '001'];
+      for (const a of letters.toUpperCase()) for (const b of letters.toUpperCase()) regions.push(a + b);
+      const intl = (tag) => new Intl.NumberFormat(tag).formatToParts(1.5).find((p) => p.type === 'decimal')?.value ?? '.';
+      const languages = Intl.NumberFormat.supportedLocalesOf(candidates, { localeMatcher: 'lookup' }).filter((t) => !t.includes('-'));
+      const found = [];
+      for (const language of languages) {
+        for (const tag of [language, ...regions.map((region) => `${language}-${region}`)]) {
+          const [ours, theirs] = [SprezolinPage.decimalSeparatorOf(tag), intl(tag)];
+          const gap = gaps.includes(language) && ours === ',' && theirs === '.';
+          if (ours !== theirs && !gap) found.push(`${tag}: "${ours}" where the browser has "${theirs}"`);
+        }
+      }
+      return found;
+    }, NO_NUMBERS_IN_CHROMIUM);
+    assert.deepEqual(differ, []);
+  }));
