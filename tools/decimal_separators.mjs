@@ -6,22 +6,16 @@
 // each language-REGION whose separator is not its language's.
 import { writeFileSync } from 'node:fs';
 
+import { languageCodes, regionCodes } from './language_tags.mjs';
+
 const [out] = process.argv.slice(2);
-const letters = 'abcdefghijklmnopqrstuvwxyz';
 const separator = (tag) => new Intl.NumberFormat(tag).formatToParts(1.5).find((p) => p.type === 'decimal')?.value ?? '.';
-
-const candidates = [];
-for (const a of letters) for (const b of letters) {
-  candidates.push(a + b);
-  for (const c of letters) candidates.push(a + b + c);
-}
-const regions = ['419', '150', '001'];
-for (const a of letters.toUpperCase()) for (const b of letters.toUpperCase()) regions.push(a + b);
-
+const regions = regionCodes();
 const table = {};
+
 // Old codes come back as the tags that replace them, some with a region ("sh" as "sr-ME"): only
 // the languages themselves are kept.
-const languages = new Set(Intl.NumberFormat.supportedLocalesOf(candidates, { localeMatcher: 'lookup' })
+const languages = new Set(Intl.NumberFormat.supportedLocalesOf(languageCodes(), { localeMatcher: 'lookup' })
   .filter((tag) => !tag.includes('-')));
 for (const language of languages) {
   const own = separator(language);

@@ -316,14 +316,14 @@ const SprezolinPage = (() => {
 
   // The program keeps each canvas's picture as R, G, B, A bytes in its own memory; the canvas's
   // ImageData stands on those bytes, so only the changed area is copied, once, by the canvas.
-  // It is made again when the memory has grown (the old view is then empty) or the picture moved.
+  // It is made again when the memory has grown (it is then a new buffer) or the picture moved.
   function paint(handle, heap, at, width, height, left, top, right, bottom) {
     const canvas = element(handle);
     if (!canvas) return;
     canvas.context ??= canvas.getContext('2d');
     const picture = canvas.picture;
-    if (!picture || picture.data.byteLength === 0 || picture.data.buffer !== heap.buffer || canvas.pictureAt !== at ||
-        picture.width !== width || picture.height !== height) {
+    if (!picture || picture.data.buffer !== heap.buffer || canvas.pictureAt !== at || picture.width !== width ||
+        picture.height !== height) {
       canvas.picture = new ImageData(new Uint8ClampedArray(heap.buffer, at, width * height * 4), width, height);
       canvas.pictureAt = at;
     }
@@ -428,7 +428,6 @@ const SprezolinPage = (() => {
   // program's own window takes its place in the task in which the program starts, so that no
   // frame shows neither. Meanwhile #app is busy, and what is done to the window reaches no one.
   function showStartUp() {
-    if (typeof sprezolinStartUp === 'undefined' || module || failed) return;
     app().setAttribute('aria-busy', 'true');
     for (const [name, ...args] of sprezolinStartUp) {
       if (name === 'paint') paintRuns(...args);
@@ -459,7 +458,7 @@ const SprezolinPage = (() => {
     document.addEventListener('keydown', onKeyDown);
     window.addEventListener('resize', placeAll);
     window.addEventListener('languagechange', () => call('settings_changed'));
-    if (typeof WebAssembly !== 'object' || typeof createSprezolin !== 'function' || typeof sprezolinWasm !== 'string') {
+    if (typeof WebAssembly !== 'object' || typeof createSprezolin !== 'function') {
       fail();
       return;
     }

@@ -6,6 +6,7 @@ import test from 'node:test';
 import { isFocused, keysOn, settlesOn, settlesOnDigest, slider, sliderState } from './lib/app.mjs';
 import { withPage } from './lib/browser.mjs';
 import { desktop } from './lib/desktop.mjs';
+import { languageCodes, regionCodes } from '../../tools/language_tags.mjs';
 
 const M = 'Masa', K = 'Współczynnik sprężystości', A = 'Amplituda';
 const STEPS = [
@@ -73,15 +74,7 @@ const NO_NUMBERS_IN_CHROMIUM = ['az', 'bs', 'kk', 'uz'];
 
 test('the page\'s decimal separators are those of the browser\'s Intl', () =>
   withPage(async (page) => {
-    const differ = await page.evaluate((gaps) => {
-      const letters = 'abcdefghijklmnopqrstuvwxyz';
-      const candidates = [];
-      for (const a of letters) for (const b of letters) {
-        candidates.push(a + b);
-        for (const c of letters) candidates.push(a + b + c);
-      }
-      const regions = ['419', '150', '001'];
-      for (const a of letters.toUpperCase()) for (const b of letters.toUpperCase()) regions.push(a + b);
+    const differ = await page.evaluate(([gaps, candidates, regions]) => {
       const intl = (tag) => new Intl.NumberFormat(tag).formatToParts(1.5).find((p) => p.type === 'decimal')?.value ?? '.';
       const languages = Intl.NumberFormat.supportedLocalesOf(candidates, { localeMatcher: 'lookup' }).filter((t) => !t.includes('-'));
       const found = [];
@@ -93,6 +86,6 @@ test('the page\'s decimal separators are those of the browser\'s Intl', () =>
         }
       }
       return found;
-    }, NO_NUMBERS_IN_CHROMIUM);
+    }, [NO_NUMBERS_IN_CHROMIUM, languageCodes(), regionCodes()]);
     assert.deepEqual(differ, []);
   }));
