@@ -4,20 +4,17 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
-import { alt, controlsFree, keysOn, runEnded, settlesOn, sliderState } from './lib/app.mjs';
+import { runEnded, settlesOn, sliderState, startRun } from './lib/app.mjs';
 import { withPage } from './lib/browser.mjs';
 import { desktop } from './lib/desktop.mjs';
 import { expectPicture } from './lib/pictures.mjs';
-import { until } from './lib/wait.mjs';
 
 test('from a file:// address with no server, a run at full amplitude ends on the desktop\'s pictures', () =>
   withPage(async (page) => {
     assert.equal(new URL(page.url()).protocol, 'file:', 'the page was opened by its file:// address');
     const run = desktop(['amp=100', 'start', 'ticks=180']);
     await settlesOn(page, 'wykres1', desktop([]).wykres1, 'at start-up from the folder');
-    await keysOn(page, 'Amplituda', 'End');
-    await alt(page, 's');
-    await until('the run to start', async () => !(await controlsFree(page)), { timeout: 3000 });
+    await startRun(page);
     await runEnded(page);
     await expectPicture(page, 'wykres1', run.wykres1, 'after a run from the folder');
     await expectPicture(page, 'wykres2', run.wykres2, 'after a run from the folder');

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
-import { alt, controlsFree, dialog, keysOn, menuItem, runEnded, settlesOn } from './lib/app.mjs';
+import { alt, dialog, menuItem, runEnded, settlesOn, startRun } from './lib/app.mjs';
 import { withPage } from './lib/browser.mjs';
 import { desktop } from './lib/desktop.mjs';
 import { expectPicture } from './lib/pictures.mjs';
@@ -28,9 +28,7 @@ test('offline the page starts, runs and ends, and keeps nothing in the browser',
     assert.equal(await page.evaluate(() => navigator.onLine), false, 'the browser is offline');
     const run = desktop(['amp=100', 'start', 'ticks=180']);
     await settlesOn(page, 'wykres1', desktop([]).wykres1, 'at start-up offline');
-    await keysOn(page, 'Amplituda', 'End');
-    await alt(page, 's');
-    await until('the run to start', async () => !(await controlsFree(page)), { timeout: 3000 });
+    await startRun(page);
     await runEnded(page);
     await expectPicture(page, 'wykres2', run.wykres2, 'after a run offline');
 

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
-import { alt, controlsFree, keysOn, settlesOn, sliderState, runEnded } from './lib/app.mjs';
+import { alt, controlsFree, settlesOn, sliderState, runEnded, startRun } from './lib/app.mjs';
 import { withPage } from './lib/browser.mjs';
 import { desktop } from './lib/desktop.mjs';
 import { digest, expectPicture, samePicture, snap } from './lib/pictures.mjs';
@@ -34,12 +34,6 @@ async function followRun(page, frames, from) {
     if (ended) return at;
     assert.ok(Date.now() < deadline, 'the run did not end within 30 s');
   }
-}
-
-async function startRun(page) {
-  await keysOn(page, 'Amplituda', 'End');
-  await alt(page, 's');
-  await until('Start and the sliders disabled by the run', async () => !(await controlsFree(page)), { timeout: 3000 });
 }
 
 async function expectEndOfRun(page, run, label) {

@@ -68,6 +68,14 @@ export async function alt(page, letter) {
   await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', modifiers: 0, key: 'Alt', code: 'AltLeft', windowsVirtualKeyCode: 18 });
 }
 
+// Starts a run at full amplitude, as a user does: End on the amplitude slider, then Alt+S; waits
+// until the run has disabled Start and the sliders.
+export async function startRun(page) {
+  await keysOn(page, 'Amplituda', 'End');
+  await alt(page, 's');
+  await until('Start and the sliders disabled by the run', async () => !(await controlsFree(page)), { timeout: 3000 });
+}
+
 // Waits until a run has ended: Start free again and the amplitude back at 0.
 export async function runEnded(page, timeout = 30_000) {
   await until('the end of the run (Start enabled, amplitude 0)', async () =>
