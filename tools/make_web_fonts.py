@@ -1,14 +1,16 @@
 #!/usr/bin/python3
 """Writes the web edition's fonts into web/fonts/: the faces the desktop draws with on Debian
 (Liberation for Arial, Times New Roman and Courier New; DejaVu Sans where the desktop falls back
-to it), cut down to the characters the program shows and packed as WOFF2 inside two style
-sheets, with their licences beside them. Browsers refuse font files to a page opened from a
-folder (file://), but not fonts written into its style sheet. main-window.css holds the faces
-the main window shows, which the page waits for; info-windows.css the rest, which the page
+to it), cut down to the characters the program shows and packed as WOFF2 inside a script and a
+style sheet, with their licences beside them. Browsers refuse font files to a page opened from a
+folder (file://), but not fonts written into the page. main-window.js adds the faces the main
+window shows, made from their bytes: such a face is ready at once, so the page's first layout
+has it, where a face from a style sheet is decoded some tasks later and the first frame would
+show the window's text in another font or none. info-windows.css holds the rest, which the page
 loads after its first frame.
 
 The cut-down fonts are modified versions, so they carry names of their own (the Liberation
-licence reserves its name); the style sheets give them the faces the program asks for
+licence reserves its name); the page gives them the faces the program asks for
 (platform/web/css.cpp maps every other face to the user-interface one).
 
 Needs Debian's python3-fonttools, python3-brotli, fonts-liberation2 and fonts-dejavu-core; run
@@ -30,10 +32,10 @@ DEJAVU = pathlib.Path("/usr/share/fonts/truetype/dejavu")
 # Latin with every Polish letter, the dashes and quotation marks, and the omega of the description.
 UNICODES = "U+0020-007E,U+00A0-00FF,U+0100-017F,U+2013-2014,U+2018-201E,U+2026,U+03C9"
 
-# style sheet, source file, our family name, style name, the face it stands for, CSS weight, CSS style
+# file, source file, our family name, style name, the face it stands for, CSS weight, CSS style
 FONTS = [
-    ("main-window.css", DEJAVU / "DejaVuSans.ttf", "Sprezolin UI", "Book", "Sprezolin UI", 400, "normal"),
-    ("main-window.css", LIBERATION / "LiberationSans-Regular.ttf", "Sprezolin Sans", "Regular", "Arial", 400, "normal"),
+    ("main-window.js", DEJAVU / "DejaVuSans.ttf", "Sprezolin UI", "Book", "Sprezolin UI", 400, "normal"),
+    ("main-window.js", LIBERATION / "LiberationSans-Regular.ttf", "Sprezolin Sans", "Regular", "Arial", 400, "normal"),
     ("info-windows.css", LIBERATION / "LiberationSans-Bold.ttf", "Sprezolin Sans", "Bold", "Arial", 700, "normal"),
     ("info-windows.css", LIBERATION / "LiberationSerif-Regular.ttf", "Sprezolin Serif", "Regular", "Times New Roman",
      400, "normal"),
@@ -44,6 +46,16 @@ FONTS = [
     ("info-windows.css", LIBERATION / "LiberationMono-BoldItalic.ttf", "Sprezolin Mono", "Bold Italic", "Courier New",
      700, "italic"),
 ]
+
+
+# The script's code around its faces: family, CSS weight, CSS style, the WOFF2 file in base64.
+SCRIPT_START = """// The main window's faces, added as the page is parsed, each ready as soon as it is made.
+'use strict';
+for (const [family, weight, style, data] of ["""
+SCRIPT_END = """]) {
+  const bytes = Uint8Array.fromBase64 ? Uint8Array.fromBase64(data) : Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
+  document.fonts.add(new FontFace(family, bytes, { weight, style }));
+}"""
 
 
 def rename(font: TTFont, family: str, style: str) -> None:
@@ -65,8 +77,8 @@ def main() -> None:
     options.layout_features = ["*"]
     options.name_IDs = ["*"]
     options.notdef_outline = True
-    heading = ("/* Made by tools/make_web_fonts.py from Debian's fonts-liberation2 and fonts-dejavu-core; see the"
-               " licences beside this file. */")
+    heading = ("// Made by tools/make_web_fonts.py from Debian's fonts-liberation2 and fonts-dejavu-core; see the"
+               " licences beside this file.")
     sheets = {}
     for sheet, source, family, style, face, weight, css_style in FONTS:
         font = subset.load_font(str(source), options)
@@ -77,11 +89,16 @@ def main() -> None:
         packed = io.BytesIO()
         subset.save_font(font, packed, options)
         data = base64.b64encode(packed.getvalue()).decode("ascii")
-        sheets.setdefault(sheet, [heading]).append(
-            f'@font-face {{ font-family: "{face}"; font-weight: {weight}; font-style: {css_style}; '
-            f'src: url("data:font/woff2;base64,{data}") format("woff2"); }}')
-    for sheet, rules in sheets.items():
-        (OUT / sheet).write_text("\n".join(rules) + "\n")
+        if sheet.endswith(".js"):
+            sheets.setdefault(sheet, []).append(f'  ["{face}", "{weight}", "{css_style}", "{data}"],')
+        else:
+            sheets.setdefault(sheet, [f"/*{heading[2:]} */"]).append(
+                f'@font-face {{ font-family: "{face}"; font-weight: {weight}; font-style: {css_style}; '
+                f'src: url("data:font/woff2;base64,{data}") format("woff2"); }}')
+    for sheet, lines in sheets.items():
+        if sheet.endswith(".js"):
+            lines = [heading, SCRIPT_START, *lines, SCRIPT_END]
+        (OUT / sheet).write_text("\n".join(lines) + "\n")
     for package, licence in (("fonts-liberation2", "LICENSE-Liberation.txt"), ("fonts-dejavu-core", "LICENSE-DejaVu.txt")):
         shutil.copyfile(f"/usr/share/doc/{package}/copyright", OUT / licence)
 

@@ -423,27 +423,29 @@ const SprezolinPage = (() => {
     return bytes;
   }
 
-  // The start-up window as the build recorded the program making it (tools/record_start_up.mjs),
-  // made here by the same calls as soon as the page is parsed, while the program loads. The
+  // The start-up window, written into the page by the build (tools/start_up_window.mjs) as the
+  // program makes it at start, its pictures and focus in sprezolinStartUp: painted, placed and
+  // shown by start_up.js as soon as the page has been parsed that far, while the program loads. The
   // program's own window takes its place in the task in which the program starts, so that no
   // frame shows neither. Meanwhile #app is busy, and what is done to the window reaches no one.
   function showStartUp() {
-    app().setAttribute('aria-busy', 'true');
-    for (const [name, ...args] of sprezolinStartUp) {
-      if (name === 'paint') paintRuns(...args);
-      else SprezolinPage[name](...args);
-    }
+    const { pictures, focus: focused } = sprezolinStartUp;
+    for (const [id, ...picture] of pictures) paintRuns(document.getElementById(id), ...picture);
+    placeAll();
+    app().removeAttribute('data-start-up');  // a hidden control takes no focus
+    if (focused) document.getElementById(focused).focus({ preventScroll: true });
   }
   // A picture kept as runs of equal pixels: its colours as RGBA words, and [count, colour, ...]
   // with each colour an index into them.
-  function paintRuns(handle, width, height, palette, runs) {
-    const words = new Uint32Array(width * height);
+  function paintRuns(canvas, width, height, palette, runs) {
+    const context = canvas.getContext('2d');
+    const picture = context.createImageData(width, height);
+    const words = new Uint32Array(picture.data.buffer);
     for (let i = 0, at = 0; i < runs.length; at += runs[i], i += 2) words.fill(palette[runs[i + 1]], at, at + runs[i]);
-    paint(handle, new Uint8Array(words.buffer), 0, width, height, 0, 0, width, height);
+    context.putImageData(picture, 0, 0);
   }
   function leaveStartUp() {
-    for (const el of elements.values()) el.remove();
-    elements.clear();
+    app().replaceChildren();
     app().removeAttribute('aria-busy');
     globalThis.sprezolinStartUp = null;
   }
@@ -498,6 +500,11 @@ const SprezolinPage = (() => {
   };
 })();
 
-document.addEventListener('DOMContentLoaded', SprezolinPage.start);
-// Once this script has run to its end, with scroll_bar.js and menu.js, which come after it.
-queueMicrotask(SprezolinPage.showStartUp);
+// The program is asked for once the start-up window is on screen, so that until then the window
+// has the processor to itself; it starts when it has come, or fails when it cannot.
+document.addEventListener('DOMContentLoaded', () => requestAnimationFrame(() => setTimeout(() => {
+  const program = document.createElement('script');
+  program.src = 'sprezolin.js';
+  program.onload = program.onerror = () => SprezolinPage.start();
+  document.head.append(program);
+})));

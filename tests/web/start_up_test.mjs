@@ -52,7 +52,7 @@ test('the sliders and the menu have the desktop\'s names, values and states', ()
       'the help drop-down is closed at start-up');
   }));
 
-// While the program loads, the page shows the start-up window the build recorded; the program's
+// While the program loads, the page shows the start-up window the build wrote into it; the program's
 // own window must look the same to the pixel when it takes over, and what was done to the
 // start-up window must not have reached the program.
 test('the start-up window shown while the program loads is the program\'s window to the pixel, and takes no input', () => {
@@ -65,7 +65,12 @@ test('the start-up window shown while the program loads is the program\'s window
   return withPage(async (page) => {
     const busy = page.locator('#app[aria-busy="true"]');
     await busy.getByRole('slider', { name: 'Masa', exact: true }).waitFor();
-    await page.evaluate(() => document.fonts.ready);
+    // Its text is in the page's own faces from its first frame on, not in a fallback font
+    // while they load.
+    const faces = await page.evaluate(() => [...document.fonts]
+      .filter((f) => ['Sprezolin UI', 'Arial'].includes(f.family.replace(/"/g, '')) && f.weight === '400')
+      .map((f) => `${f.family.replace(/"/g, '')} ${f.status}`).sort());
+    assert.deepEqual(faces, ['Arial loaded', 'Sprezolin UI loaded'], 'the main window\'s faces as it is first shown');
     const shown = await page.screenshot();
     await keysOn(page, 'Masa', 'End');
     release();

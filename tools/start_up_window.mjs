@@ -1,0 +1,92 @@
+// Writes the program's start-up window into the page, so that the browser shows it as it parses
+// the page, before the program itself has loaded:
+//   node tools/start_up_window.mjs <out.html> <start_up.css> <start_up.js> <template.html> <page.js> <sprezolin.js>
+// The program starts here in Node, with the page's own script (page.js, as the build bundles it)
+// building its window in a stand-in document. out.html is the template with that window inside
+// its #app and the program's title; start_up.css holds the window's inline styles, as rules for
+// ids (the page's policy refuses style attributes) that hold only while #app is busy, since the
+// program's window takes the ids it gives, and its colours; start_up.js defines
+// sprezolinStartUp: the canvases' pictures, kept as runs of equal pixels, and the control with
+// the focus, and shows the window (SprezolinPage.showStartUp: painted, placed, made visible).
+import { readFileSync, writeFileSync } from 'node:fs';
+import vm from 'node:vm';
+
+import { HTMLCanvasElement, StandInDocument, markupOf } from './stand_in_document.mjs';
+
+const [out, styleOut, scriptOut, template, pageScript, program] = process.argv.slice(2);
+
+// What the page does while the program starts, and what its own scripts use of it. Anything else
+// (timeouts, dialogs, pictures to decode) would need the program behind it, so the start-up
+// window could not be shown without it.
+const SHOWN = ['setColourVariable', 'setTitle', 'setIcon', 'create', 'setGeometry', 'setStyle', 'setText', 'setHtml',
+  'setAttribute', 'setEnabled', 'sliderState', 'assignAccessKeys', 'setTabOrder', 'focus', 'showWindow', 'setId',
+  'paint', 'decimalSeparator'];
+const HELPERS = ['kinds', 'element', 'call', 'div', 'windowOf', 'focusable', 'topWindow', 'menu'];
+
+// A picture as [palette, runs]: its colours as RGBA words, and [count, colour, count, colour, ...]
+// with each colour an index into the palette.
+function runs(bytes) {
+  const words = new Uint32Array(bytes.buffer, bytes.byteOffset, bytes.length / 4);
+  const palette = [];
+  const list = [];
+  for (let i = 0; i < words.length;) {
+    let j = i + 1;
+    while (j < words.length && words[j] === words[i]) ++j;
+    if (!palette.includes(words[i])) palette.push(words[i]);
+    list.push(j - i, palette.indexOf(words[i]));
+    i = j;
+  }
+  return [palette, list];
+}
+
+let html = readFileSync(template, 'utf8');
+const appTag = /<div id="app"[^>]*><\/div>/;
+if (!appTag.test(html)) throw new Error(`${template} has no empty <div id="app"> for the start-up window`);
+const iconTag = /<link rel="icon" type="image\/png" sizes="(\d+)x\d+" href="[^"]*">/g;
+const icons = [...html.matchAll(iconTag)].map((m) => ({ sizes: { value: `${m[1]}x${m[1]}` }, href: '' }));
+
+const document = new StandInDocument(icons);
+Object.assign(globalThis, { document, HTMLCanvasElement });
+vm.runInThisContext(readFileSync(pageScript, 'utf8'), { filename: pageScript });
+const page = vm.runInThisContext('SprezolinPage');
+for (const [name, value] of Object.entries(page)) {
+  if (typeof value === 'function' && !SHOWN.includes(name) && !HELPERS.includes(name)) {
+    page[name] = () => { throw new Error(`the program's start calls ${name}, which the page cannot do before it has loaded`); };
+  }
+}
+page.decimalSeparator = () => '.';  // the labels show their layout captions at start
+const pictures = new Map();  // canvas -> [width, height, palette, runs], the last picture of each
+page.paint = (handle, heap, at, width, height) => {
+  pictures.set(page.element(handle), [width, height, ...runs(heap.slice(at, at + width * height * 4))]);
+};
+
+vm.runInThisContext(readFileSync(program, 'utf8'), { filename: program });
+const module = await globalThis.createSprezolin({ wasmBinary: Buffer.from(globalThis.sprezolinWasm, 'base64') });
+module._sprezolin_start();
+if (document.getElementById('dialogs').childNodes.length > 0) throw new Error('the program\'s start opens a dialog');
+
+let ids = 0;
+const idOf = (el) => {
+  if (!el.id) el.id = `start-up-${++ids}`;
+  return el.id;
+};
+// Ids first for what start_up.js names, so that the markup has them.
+const shown = {
+  pictures: [...pictures].map(([canvas, picture]) => [idOf(canvas), ...picture]),
+  focus: document.activeElement === document.body ? null : idOf(document.activeElement),
+};
+const rules = [`:root { ${document.documentElement.style.cssText} }`];
+const markup = markupOf(document.getElementById('app'), (el) => {
+  const style = el.style.cssText;
+  if (style) rules.push(`#app[aria-busy] #${idOf(el)} { ${style} }`);
+});
+
+html = html.replace(appTag, (tag) => tag.replace('</div>', `${markup}</div>`));
+if (document.title) html = html.replace(/<title>[^<]*<\/title>/, `<title>${document.title.replace(/&/g, '&amp;').replace(/</g, '&lt;')}</title>`);
+html = html.replace(iconTag, (tag, size) => {
+  const icon = icons.find((i) => i.sizes.value === `${size}x${size}`);
+  return icon.href ? tag.replace(/href="[^"]*"/, `href="${icon.href}"`) : tag;
+});
+writeFileSync(out, html);
+writeFileSync(styleOut, `/* The start-up window's styles (tools/start_up_window.mjs). */\n${rules.join('\n')}\n`);
+writeFileSync(scriptOut, `var sprezolinStartUp = ${JSON.stringify(shown)};\nSprezolinPage.showStartUp();\n`);
