@@ -4,10 +4,11 @@
 to it), cut down to the characters the program shows and packed as WOFF2 inside a script and a
 style sheet, with their licences beside them. Browsers refuse font files to a page opened from a
 folder (file://), but not fonts written into the page. main-window.js adds the faces the main
-window shows, made from their bytes: such a face is ready at once, so the page's first layout
-has it, where a face from a style sheet is decoded some tasks later and the first frame would
-show the window's text in another font or none. info-windows.css holds the rest, which the page
-loads after its first frame.
+window shows, with the characters it shows, made from their bytes: such a face is ready at once,
+so the page's first layout has it, where a face from a style sheet is decoded some tasks later
+and the first frame would show the window's text in another font or none; the fewer characters,
+the sooner. info-windows.css holds the rest, which the page loads after its first frame: the
+information windows' faces, and the main window's for every other character.
 
 The cut-down fonts are modified versions, so they carry names of their own (the Liberation
 licence reserves its name); the page gives them the faces the program asks for
@@ -30,21 +31,30 @@ LIBERATION = pathlib.Path("/usr/share/fonts/truetype/liberation2")
 DEJAVU = pathlib.Path("/usr/share/fonts/truetype/dejavu")
 
 # Latin with every Polish letter, the dashes and quotation marks, and the omega of the description.
-UNICODES = "U+0020-007E,U+00A0-00FF,U+0100-017F,U+2013-2014,U+2018-201E,U+2026,U+03C9"
+ALL = set(subset.parse_unicodes("U+0020-007E,U+00A0-00FF,U+0100-017F,U+2013-2014,U+2018-201E,U+2026,U+03C9"))
+# What the main window and its notices show: ASCII, the no-break space and the Polish letters.
+MAIN_WINDOW = set(subset.parse_unicodes(
+    "U+0020-007E,U+00A0,U+00D3,U+00F3,U+0104-0107,U+0118-0119,U+0141-0144,U+015A-015B,U+0179-017C"))
+# The main window's faces for every other character, in info-windows.css.
+REST = ALL - MAIN_WINDOW
 
-# file, source file, our family name, style name, the face it stands for, CSS weight, CSS style
+# file, source file, our family name, style name, the face it stands for, CSS weight, CSS style, characters
 FONTS = [
-    ("main-window.js", DEJAVU / "DejaVuSans.ttf", "Sprezolin UI", "Book", "Sprezolin UI", 400, "normal"),
-    ("main-window.js", LIBERATION / "LiberationSans-Regular.ttf", "Sprezolin Sans", "Regular", "Arial", 400, "normal"),
-    ("info-windows.css", LIBERATION / "LiberationSans-Bold.ttf", "Sprezolin Sans", "Bold", "Arial", 700, "normal"),
+    ("main-window.js", DEJAVU / "DejaVuSans.ttf", "Sprezolin UI", "Book", "Sprezolin UI", 400, "normal", MAIN_WINDOW),
+    ("main-window.js", LIBERATION / "LiberationSans-Regular.ttf", "Sprezolin Sans", "Regular", "Arial", 400, "normal",
+     MAIN_WINDOW),
+    ("info-windows.css", DEJAVU / "DejaVuSans.ttf", "Sprezolin UI", "Book", "Sprezolin UI", 400, "normal", REST),
+    ("info-windows.css", LIBERATION / "LiberationSans-Regular.ttf", "Sprezolin Sans", "Regular", "Arial", 400, "normal",
+     REST),
+    ("info-windows.css", LIBERATION / "LiberationSans-Bold.ttf", "Sprezolin Sans", "Bold", "Arial", 700, "normal", ALL),
     ("info-windows.css", LIBERATION / "LiberationSerif-Regular.ttf", "Sprezolin Serif", "Regular", "Times New Roman",
-     400, "normal"),
+     400, "normal", ALL),
     ("info-windows.css", LIBERATION / "LiberationSerif-Italic.ttf", "Sprezolin Serif", "Italic", "Times New Roman",
-     400, "italic"),
+     400, "italic", ALL),
     ("info-windows.css", LIBERATION / "LiberationSerif-BoldItalic.ttf", "Sprezolin Serif", "Bold Italic",
-     "Times New Roman", 700, "italic"),
+     "Times New Roman", 700, "italic", ALL),
     ("info-windows.css", LIBERATION / "LiberationMono-BoldItalic.ttf", "Sprezolin Mono", "Bold Italic", "Courier New",
-     700, "italic"),
+     700, "italic", ALL),
 ]
 
 
@@ -70,6 +80,16 @@ def rename(font: TTFont, family: str, style: str) -> None:
         table.setName(text, name_id, 1, 0, 0)
 
 
+def unicode_range(characters: set[int]) -> str:
+    runs = []
+    for code in sorted(characters):
+        if runs and runs[-1][1] == code - 1:
+            runs[-1][1] = code
+        else:
+            runs.append([code, code])
+    return ",".join(f"U+{a:04X}" if a == b else f"U+{a:04X}-{b:04X}" for a, b in runs)
+
+
 def main() -> None:
     OUT.mkdir(parents=True, exist_ok=True)
     options = subset.Options()
@@ -80,10 +100,10 @@ def main() -> None:
     heading = ("// Made by tools/make_web_fonts.py from Debian's fonts-liberation2 and fonts-dejavu-core; see the"
                " licences beside this file.")
     sheets = {}
-    for sheet, source, family, style, face, weight, css_style in FONTS:
+    for sheet, source, family, style, face, weight, css_style, characters in FONTS:
         font = subset.load_font(str(source), options)
         subsetter = subset.Subsetter(options)
-        subsetter.populate(unicodes=subset.parse_unicodes(UNICODES))
+        subsetter.populate(unicodes=characters)
         subsetter.subset(font)
         rename(font, family, style)
         packed = io.BytesIO()
@@ -94,6 +114,7 @@ def main() -> None:
         else:
             sheets.setdefault(sheet, [f"/*{heading[2:]} */"]).append(
                 f'@font-face {{ font-family: "{face}"; font-weight: {weight}; font-style: {css_style}; '
+                + (f'unicode-range: {unicode_range(characters)}; ' if characters != ALL else '') +
                 f'src: url("data:font/woff2;base64,{data}") format("woff2"); }}')
     for sheet, lines in sheets.items():
         if sheet.endswith(".js"):
