@@ -24,14 +24,22 @@ const SHOWN = ['setColourVariable', 'setTitle', 'setIcon', 'create', 'setGeometr
 const HELPERS = ['kinds', 'element', 'call', 'div', 'windowOf', 'focusable', 'topWindow', 'menu'];
 
 // A picture as [palette, runs]: its colours as RGBA words, and [count, colour, count, colour, ...]
-// with each colour an index into the palette.
-function runs(bytes) {
+// with each colour an index into the palette, or -1 for as many pixels as the row above has
+// there (most rows repeat the one above, and a copy is quicker to paint than its runs).
+function runs(bytes, width) {
   const words = new Uint32Array(bytes.buffer, bytes.byteOffset, bytes.length / 4);
   const palette = [];
   const list = [];
   for (let i = 0; i < words.length;) {
+    let same = 0;
+    if (i >= width) while (same < width && i + same < words.length && words[i + same] === words[i + same - width]) ++same;
     let j = i + 1;
     while (j < words.length && words[j] === words[i]) ++j;
+    if (same > j - i) {
+      list.push(same, -1);
+      i += same;
+      continue;
+    }
     if (!palette.includes(words[i])) palette.push(words[i]);
     list.push(j - i, palette.indexOf(words[i]));
     i = j;
@@ -57,7 +65,7 @@ for (const [name, value] of Object.entries(page)) {
 page.decimalSeparator = () => '.';  // the labels show their layout captions at start
 const pictures = new Map();  // canvas -> [width, height, palette, runs], the last picture of each
 page.paint = (handle, heap, at, width, height) => {
-  pictures.set(page.element(handle), [width, height, ...runs(heap.slice(at, at + width * height * 4))]);
+  pictures.set(page.element(handle), [width, height, ...runs(heap.slice(at, at + width * height * 4), width)]);
 };
 
 vm.runInThisContext(readFileSync(program, 'utf8'), { filename: program });

@@ -436,12 +436,15 @@ const SprezolinPage = (() => {
     if (focused) document.getElementById(focused).focus({ preventScroll: true });
   }
   // A picture kept as runs of equal pixels: its colours as RGBA words, and [count, colour, ...]
-  // with each colour an index into them.
+  // with each colour an index into them, or -1 for a copy of the row above.
   function paintRuns(canvas, width, height, palette, runs) {
     const context = canvas.getContext('2d');
     const picture = context.createImageData(width, height);
     const words = new Uint32Array(picture.data.buffer);
-    for (let i = 0, at = 0; i < runs.length; at += runs[i], i += 2) words.fill(palette[runs[i + 1]], at, at + runs[i]);
+    for (let i = 0, at = 0; i < runs.length; at += runs[i], i += 2) {
+      if (runs[i + 1] < 0) words.copyWithin(at, at - width, at - width + runs[i]);
+      else words.fill(palette[runs[i + 1]], at, at + runs[i]);
+    }
     context.putImageData(picture, 0, 0);
   }
   function leaveStartUp() {
