@@ -1,8 +1,8 @@
 // A document for the page's scripts to build in under Node, and its markup: elements with their
 // attributes, classes, inline styles and children, and no layout (every size is 0). It has what
-// page.js, scroll_bar.js and menu.js use while the program starts; a method it lacks, or a
-// selector it cannot match, throws, so that a start that needs more fails the build instead of
-// writing a wrong window.
+// start_up_window.js, page.js, scroll_bar.js and menu.js use while the program starts; a method
+// it lacks, or a selector it cannot match, throws, so that a start that needs more fails the
+// build instead of writing a wrong window.
 const kebab = (name) => name.replace(/[A-Z]/g, (c) => '-' + c.toLowerCase());
 const escapeText = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
 const escapeAttribute = (text) => escapeText(text).replace(/"/g, '&quot;');

@@ -1,19 +1,20 @@
 // Writes the program's start-up window into the page, so that the browser shows it as it parses
 // the page, before the program itself has loaded:
-//   node tools/start_up_window.mjs <out.html> <start_up.css> <start_up.js> <template.html> <page.js> <sprezolin.js>
-// The program starts here in Node, with the page's own script (page.js, as the build bundles it)
-// building its window in a stand-in document. out.html is the template with that window inside
+//   node tools/start_up_window.mjs <out.html> <start_up.css> <start_up.js> <template.html>
+//     <start_up_window.js> <page.js> <sprezolin.js>
+// The program starts here in Node, with the page's own scripts (start_up_window.js, and page.js
+// as the build bundles it) building its window in a stand-in document. out.html is the template with that window inside
 // its #app and the program's title; start_up.css holds the window's inline styles, as rules for
 // ids (the page's policy refuses style attributes) that hold only while #app is busy, since the
 // program's window takes the ids it gives, and its colours; start_up.js defines
 // sprezolinStartUp: the canvases' pictures, kept as runs of equal pixels, and the control with
-// the focus, and shows the window (SprezolinPage.showStartUp: painted, placed, made visible).
+// the focus, and shows the window (SprezolinStartUp.show: painted, placed, made visible).
 import { readFileSync, writeFileSync } from 'node:fs';
 import vm from 'node:vm';
 
 import { HTMLCanvasElement, StandInDocument, markupOf } from './stand_in_document.mjs';
 
-const [out, styleOut, scriptOut, template, pageScript, program] = process.argv.slice(2);
+const [out, styleOut, scriptOut, template, startUpScript, pageScript, program] = process.argv.slice(2);
 
 // What the page does while the program starts, and what its own scripts use of it. Anything else
 // (timeouts, dialogs, pictures to decode) would need the program behind it, so the start-up
@@ -55,7 +56,7 @@ const icons = [...html.matchAll(iconTag)].map((m) => ({ sizes: { value: `${m[1]}
 
 const document = new StandInDocument(icons);
 Object.assign(globalThis, { document, HTMLCanvasElement });
-vm.runInThisContext(readFileSync(pageScript, 'utf8'), { filename: pageScript });
+for (const script of [startUpScript, pageScript]) vm.runInThisContext(readFileSync(script, 'utf8'), { filename: script });
 const page = vm.runInThisContext('SprezolinPage');
 for (const [name, value] of Object.entries(page)) {
   if (typeof value === 'function' && !SHOWN.includes(name) && !HELPERS.includes(name)) {
@@ -97,4 +98,4 @@ html = html.replace(iconTag, (tag, size) => {
 });
 writeFileSync(out, html);
 writeFileSync(styleOut, `/* The start-up window's styles (tools/start_up_window.mjs). */\n${rules.join('\n')}\n`);
-writeFileSync(scriptOut, `var sprezolinStartUp = ${JSON.stringify(shown)};\nSprezolinPage.showStartUp();\n`);
+writeFileSync(scriptOut, `var sprezolinStartUp = ${JSON.stringify(shown)};\nSprezolinStartUp.show();\n`);

@@ -16,7 +16,7 @@ const SprezolinPage = (() => {
   // Every call into the program goes through here: once it has failed, it is not called again,
   // and the page says so instead of going on half alive.
   function call(name, ...args) {
-    if (failed || !module) return undefined;  // nothing reaches the start-up window (showStartUp)
+    if (failed || !module) return undefined;  // nothing reaches the start-up window (start_up_window.js)
     try {
       return module['_sprezolin_' + name](...args);
     } catch (error) {
@@ -191,14 +191,7 @@ const SprezolinPage = (() => {
     if (wanted && focusable(wanted)) wanted.focus({ preventScroll: true });
   }
 
-  // Centred in the browser window, at whole pixels; a window larger than it stays at the top left.
-  function place(el) {
-    el.style.left = Math.max(0, Math.floor((document.documentElement.clientWidth - el.offsetWidth) / 2)) + 'px';
-    el.style.top = Math.max(0, Math.floor((document.documentElement.clientHeight - el.offsetHeight) / 2)) + 'px';
-  }
-  const placeAll = () => {
-    for (const el of document.querySelectorAll('.window:not([hidden]), .dialog:not([hidden]), .end-notice')) place(el);
-  };
+  const { place, placeAll } = SprezolinStartUp;
 
   function showWindow(handle) {
     const win = element(handle);
@@ -423,30 +416,6 @@ const SprezolinPage = (() => {
     return bytes;
   }
 
-  // The start-up window, written into the page by the build (tools/start_up_window.mjs) as the
-  // program makes it at start, its pictures and focus in sprezolinStartUp: painted, placed and
-  // shown by start_up.js as soon as the page has been parsed that far, while the program loads. The
-  // program's own window takes its place in the task in which the program starts, so that no
-  // frame shows neither. Meanwhile #app is busy, and what is done to the window reaches no one.
-  function showStartUp() {
-    const { pictures, focus: focused } = sprezolinStartUp;
-    for (const [id, ...picture] of pictures) paintRuns(document.getElementById(id), ...picture);
-    placeAll();
-    app().removeAttribute('data-start-up');  // a hidden control takes no focus
-    if (focused) document.getElementById(focused).focus({ preventScroll: true });
-  }
-  // A picture kept as runs of equal pixels: its colours as RGBA words, and [count, colour, ...]
-  // with each colour an index into them, or -1 for a copy of the row above.
-  function paintRuns(canvas, width, height, palette, runs) {
-    const context = canvas.getContext('2d');
-    const picture = context.createImageData(width, height);
-    const words = new Uint32Array(picture.data.buffer);
-    for (let i = 0, at = 0; i < runs.length; at += runs[i], i += 2) {
-      if (runs[i + 1] < 0) words.copyWithin(at, at - width, at - width + runs[i]);
-      else words.fill(palette[runs[i + 1]], at, at + runs[i]);
-    }
-    context.putImageData(picture, 0, 0);
-  }
   function leaveStartUp() {
     app().replaceChildren();
     app().removeAttribute('aria-busy');
@@ -499,7 +468,7 @@ const SprezolinPage = (() => {
     setColourVariable: (name, rgb) => document.documentElement.style.setProperty(name, '#' + rgb.toString(16).padStart(6, '0')),
     schedule: (id, ms) => setTimeout(() => call('scheduled', id), ms),
     cancel: (timeout) => clearTimeout(timeout),
-    paint, decodeJpeg, takePicture, decimalSeparator, decimalSeparatorOf, start, showStartUp,
+    paint, decodeJpeg, takePicture, decimalSeparator, decimalSeparatorOf, start,
   };
 })();
 

@@ -1,0 +1,43 @@
+// The start-up window, which the build writes into the page as the program makes it at start
+// (tools/start_up_window.mjs), with its pictures and focus in sprezolinStartUp: start_up.js shows
+// it as soon as the page has been parsed that far, painted and placed, and the page's own script
+// (page.js) is parsed only after it. Here too is how the page places its windows, which page.js
+// uses for every window after.
+'use strict';
+
+const SprezolinStartUp = (() => {
+  // Centred in the browser window, at whole pixels; a window larger than it stays at the top left.
+  function place(el) {
+    el.style.left = Math.max(0, Math.floor((document.documentElement.clientWidth - el.offsetWidth) / 2)) + 'px';
+    el.style.top = Math.max(0, Math.floor((document.documentElement.clientHeight - el.offsetHeight) / 2)) + 'px';
+  }
+  const placeAll = () => {
+    for (const el of document.querySelectorAll('.window:not([hidden]), .dialog:not([hidden]), .end-notice')) place(el);
+  };
+
+  // A picture kept as runs of equal pixels: its colours as RGBA words, and [count, colour, ...]
+  // with each colour an index into them, or -1 for a copy of the row above.
+  function paintRuns(canvas, width, height, palette, runs) {
+    const context = canvas.getContext('2d');
+    const picture = context.createImageData(width, height);
+    const words = new Uint32Array(picture.data.buffer);
+    for (let i = 0, at = 0; i < runs.length; at += runs[i], i += 2) {
+      if (runs[i + 1] < 0) words.copyWithin(at, at - width, at - width + runs[i]);
+      else words.fill(palette[runs[i + 1]], at, at + runs[i]);
+    }
+    context.putImageData(picture, 0, 0);
+  }
+
+  // The program's own window takes the start-up window's place in the task in which the program
+  // starts, so that no frame shows neither. Meanwhile #app is busy, and what is done to the
+  // window reaches no one.
+  function show() {
+    const { pictures, focus } = sprezolinStartUp;
+    for (const [id, ...picture] of pictures) paintRuns(document.getElementById(id), ...picture);
+    placeAll();
+    document.getElementById('app').removeAttribute('data-start-up');  // a hidden control takes no focus
+    if (focus) document.getElementById(focus).focus({ preventScroll: true });
+  }
+
+  return { place, placeAll, show };
+})();
