@@ -3,12 +3,13 @@
 //   node tools/start_up_window.mjs <out.html> <start_up.css> <start_up.js> <template.html>
 //     <start_up_window.js> <page.js> <sprezolin.js>
 // The program starts here in Node, with the page's own scripts (start_up_window.js, and page.js
-// as the build bundles it) building its window in a stand-in document. out.html is the template with that window inside
-// its #app and the program's title; start_up.css holds the window's inline styles, as rules for
-// ids (the page's policy refuses style attributes) that hold only while #app is busy, since the
-// program's window takes the ids it gives, and its colours; start_up.js defines
-// sprezolinStartUp: the canvases' pictures, kept as runs of equal pixels, and the control with
-// the focus, and shows the window (SprezolinStartUp.show: painted, placed, made visible).
+// as the build bundles it) building its window in a stand-in document. out.html is the template
+// with that window inside its #app and the program's title; start_up.css holds the window's
+// inline styles, as rules for ids (the page's policy refuses style attributes) that hold only
+// while #app is busy, since the program's window takes the ids it gives, and its colours;
+// start_up.js defines sprezolinStartUp: the canvases' pictures, kept as runs of equal pixels, and
+// the control with the focus, and shows the window (SprezolinStartUp.show: painted, placed, made
+// visible).
 import { readFileSync, writeFileSync } from 'node:fs';
 import vm from 'node:vm';
 
