@@ -113,12 +113,6 @@ class Element {
   set id(value) {
     this.setAttribute('id', value);
   }
-  get type() {
-    return this.getAttribute('type') ?? '';
-  }
-  set type(value) {
-    this.setAttribute('type', value);
-  }
   get tabIndex() {
     return Number(this.getAttribute('tabindex') ?? -1);
   }
@@ -132,19 +126,9 @@ class Element {
     if (value) this.setAttribute('hidden', '');
     else this.removeAttribute('hidden');
   }
-  get inert() {
-    return this.hasAttribute('inert');
-  }
-  set inert(value) {
-    if (value) this.setAttribute('inert', '');
-    else this.removeAttribute('inert');
-  }
 
   get children() {
     return this.childNodes.filter((node) => node instanceof Element);
-  }
-  get parentElement() {
-    return this.parentNode instanceof Element ? this.parentNode : null;
   }
   get isConnected() {
     let node = this;
@@ -177,18 +161,7 @@ class Element {
     this.childNodes = [];
     this.append(...nodes);
   }
-  remove() {
-    if (this.parentNode) this.parentNode.childNodes.splice(this.parentNode.childNodes.indexOf(this), 1);
-    this.parentNode = null;
-  }
-  contains(other) {
-    for (let node = other; node; node = node.parentNode) if (node === this) return true;
-    return false;
-  }
 
-  matches(selectors) {
-    return matcher(selectors).some((match) => match(this));
-  }
   closest(selectors) {
     const matches = matcher(selectors);
     for (let el = this; el instanceof Element; el = el.parentNode) if (matches.some((match) => match(el))) return el;
@@ -213,12 +186,8 @@ class Element {
   focus() {
     this.ownerDocument.activeElement = this;
   }
-  blur() {
-    if (this.ownerDocument.activeElement === this) this.ownerDocument.activeElement = this.ownerDocument.body;
-  }
   // The page's handlers need the program, which is not behind this document.
   addEventListener() {}
-  removeEventListener() {}
 
   // No layout here: the page places the windows again when it shows them.
   get offsetWidth() {
@@ -286,7 +255,7 @@ export function markupOf(el, styles) {
   return el.childNodes.map((node) => {
     if (node instanceof Text) return escapeText(node.data);
     styles(node);
-    const attributes = node.attributes.map(([name, value]) => (value === '' && ['hidden', 'inert'].includes(name) ? ` ${name}` :
+    const attributes = node.attributes.map(([name, value]) => (value === '' && name === 'hidden' ? ` ${name}` :
       ` ${name}="${escapeAttribute(value)}"`)).join('');
     return `<${node.localName}${attributes}>${markupOf(node, styles)}</${node.localName}>`;
   }).join('');
