@@ -2,8 +2,10 @@
 // written into it, so that the browser has them with the page itself instead of asking for each:
 //   node tools/inline_page.mjs <out.html> <template.html> <name>=<file>...
 // <link rel="stylesheet" href="name" data-inline> becomes a <style>, <script src="name"
-// data-inline></script> a <script>, each with the file given for its name. The page's
-// Content-Security-Policy then allows exactly these: the hash of each is added to its
+// data-inline></script> a <script>, each with the file given for its name. Scripts marked
+// data-inline="group" that follow one another with the same group become one script, so that the
+// browser runs them in one task: the parser may stop between two scripts and let a frame in. The
+// page's Content-Security-Policy then allows exactly these: the hash of each is added to its
 // style-src or script-src.
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
@@ -26,11 +28,27 @@ html = html.replace(/<link rel="stylesheet" href="([^"]+)" data-inline>/g, (_, n
   hashes['style-src'].push(hash(text));
   return `<style>${text}</style>`;
 });
-html = html.replace(/<script src="([^"]+)" data-inline><\/script>/g, (_, name) => {
-  const text = content(name, '</script');
+const script = /<script src="([^"]+)" data-inline(?:="([^"]+)")?><\/script>/g;
+const runs = [];
+for (const tag of html.matchAll(script)) {
+  const last = runs.at(-1);
+  const joined = last && tag[2] && last.group === tag[2] && !html.slice(last.end, tag.index).trim();
+  if (joined) {
+    last.names.push(tag[1]);
+    last.end = tag.index + tag[0].length;
+  } else {
+    runs.push({ start: tag.index, end: tag.index + tag[0].length, group: tag[2], names: [tag[1]] });
+  }
+}
+let written = '';
+let at = 0;
+for (const run of runs) {
+  const text = run.names.map((name) => content(name, '</script')).join('\n');
   hashes['script-src'].push(hash(text));
-  return `<script>${text}</script>`;
-});
+  written += `${html.slice(at, run.start)}<script>${text}</script>`;
+  at = run.end;
+}
+html = written + html.slice(at);
 for (const [directive, list] of Object.entries(hashes)) {
   if (list.length === 0) continue;
   const before = html;

@@ -1,14 +1,15 @@
 #!/usr/bin/python3
 """Writes the web edition's fonts into web/fonts/: the faces the desktop draws with on Debian
-(Liberation for Arial, Times New Roman and Courier New; DejaVu Sans where the desktop falls back
-to it), cut down to the characters the program shows and packed as WOFF2 inside a script and a
-style sheet, with their licences beside them. Browsers refuse font files to a page opened from a
-folder (file://), but not fonts written into the page. main-window.js adds the faces the main
-window shows, with the characters it shows, made from their bytes: such a face is ready at once,
-so the page's first layout has it, where a face from a style sheet is decoded some tasks later
-and the first frame would show the window's text in another font or none; the fewer characters,
-the sooner. info-windows.css holds the rest, which the page loads after its first frame: the
-information windows' faces, and the main window's for every other character.
+(Liberation for Arial, Times New Roman and Courier New; DejaVu Sans where the desktop falls back to
+it), cut down to the characters the program shows and packed as WOFF2 inside a script and a style
+sheet, with their licences beside them. They go without their hinting instructions: half their
+bytes, and Chromium draws the same pixels without them. Browsers refuse font files to a page opened
+from a folder (file://), but not fonts written into the page. main-window.js adds the faces the
+main window shows, with the characters it shows, made from their bytes: such a face is ready at
+once, so the page's first layout has it, where a face from a style sheet is decoded some tasks
+later and the first frame would show the window's text in another font or none; the fewer
+characters, the sooner. info-windows.css holds the rest, which the page loads after its first
+frame: the information windows' faces, and the main window's for every other character.
 
 The cut-down fonts are modified versions, so they carry names of their own (the Liberation
 licence reserves its name); the page gives them the faces the program asks for
@@ -97,6 +98,7 @@ def main() -> None:
     options.layout_features = ["*"]
     options.name_IDs = ["*"]
     options.notdef_outline = True
+    options.hinting = False
     heading = ("// Made by tools/make_web_fonts.py from Debian's fonts-liberation2 and fonts-dejavu-core; see the"
                " licences beside this file.")
     sheets = {}
