@@ -7,9 +7,9 @@
 // with that window inside its #app and the program's title; start_up.css holds the window's
 // inline styles, as rules for ids (the page's policy refuses style attributes) that hold only
 // while #app is busy, since the program's window takes the ids it gives, and its colours;
-// start_up.js defines sprezolinStartUp: the canvases' pictures, kept as runs of equal pixels, and
-// the control with the focus, and shows the window (SprezolinStartUp.show: painted, placed, made
-// visible).
+// start_up.js defines sprezolinStartUp: the canvases' pictures, kept as rectangles of one colour,
+// and the control with the focus, and shows the window (SprezolinStartUp.show: painted, placed,
+// made visible).
 import { readFileSync, writeFileSync } from 'node:fs';
 import vm from 'node:vm';
 
@@ -25,28 +25,43 @@ const SHOWN = ['setColourVariable', 'setTitle', 'setIcon', 'create', 'setGeometr
   'paint', 'decimalSeparator'];
 const HELPERS = ['kinds', 'element', 'call', 'div', 'windowOf', 'focusable', 'topWindow', 'menu'];
 
-// A picture as [palette, runs]: its colours as RGBA words, and [count, colour, count, colour, ...]
-// with each colour an index into the palette, or -1 for as many pixels as the row above has
-// there (most rows repeat the one above, and a copy is quicker to paint than its runs).
-function runs(bytes, width) {
-  const words = new Uint32Array(bytes.buffer, bytes.byteOffset, bytes.length / 4);
-  const palette = [];
-  const list = [];
-  for (let i = 0; i < words.length;) {
-    let same = 0;
-    if (i >= width) while (same < width && i + same < words.length && words[i + same] === words[i + same - width]) ++same;
-    let j = i + 1;
-    while (j < words.length && words[j] === words[i]) ++j;
-    if (same > j - i) {
-      list.push(same, -1);
-      i += same;
-      continue;
+// A picture as rectangles of one colour each: [[colour, [x, y, width, height, ...]], ...], the
+// first its background, a rectangle as large as the picture. Runs of one colour that repeat the
+// run above grow that run's rectangle downwards. Painting a few hundred rectangles is quicker than
+// an image of the whole picture, which the browser would have to make, fill and copy.
+function rectangles(bytes, width, height) {
+  const pixel = (x, y) => {
+    const at = (y * width + x) * 4;
+    if (bytes[at + 3] !== 255) throw new Error(`the start-up picture has a pixel that is not opaque at ${x}, ${y}`);
+    return '#' + [...bytes.subarray(at, at + 3)].map((c) => c.toString(16).padStart(2, '0')).join('');
+  };
+  const counts = new Map();
+  for (let y = 0; y < height; ++y) for (let x = 0; x < width; ++x) counts.set(pixel(x, y), (counts.get(pixel(x, y)) ?? 0) + 1);
+  const background = [...counts].reduce((a, b) => (b[1] > a[1] ? b : a))[0];
+  const groups = new Map([[background, [[0, 0, width, height]]]]);
+  let above = new Map();  // "x,end,colour" of the row above -> its rectangle
+  for (let y = 0; y < height; ++y) {
+    const row = new Map();
+    for (let x = 0; x < width;) {
+      const colour = pixel(x, y);
+      let end = x + 1;
+      while (end < width && pixel(end, y) === colour) ++end;
+      if (colour !== background) {
+        const key = `${x},${end},${colour}`;
+        let rect = above.get(key);
+        if (rect) ++rect[3];
+        else {
+          rect = [x, y, end - x, 1];
+          if (!groups.has(colour)) groups.set(colour, []);
+          groups.get(colour).push(rect);
+        }
+        row.set(key, rect);
+      }
+      x = end;
     }
-    if (!palette.includes(words[i])) palette.push(words[i]);
-    list.push(j - i, palette.indexOf(words[i]));
-    i = j;
+    above = row;
   }
-  return [palette, list];
+  return [...groups].map(([colour, rects]) => [colour, rects.flat()]);
 }
 
 let html = readFileSync(template, 'utf8');
@@ -65,9 +80,9 @@ for (const [name, value] of Object.entries(page)) {
   }
 }
 page.decimalSeparator = () => '.';  // the labels show their layout captions at start
-const pictures = new Map();  // canvas -> [width, height, palette, runs], the last picture of each
+const pictures = new Map();  // canvas -> its rectangles, the last picture of each
 page.paint = (handle, heap, at, width, height) => {
-  pictures.set(page.element(handle), [width, height, ...runs(heap.slice(at, at + width * height * 4), width)]);
+  pictures.set(page.element(handle), rectangles(heap.slice(at, at + width * height * 4), width, height));
 };
 
 vm.runInThisContext(readFileSync(program, 'utf8'), { filename: program });
@@ -82,7 +97,7 @@ const idOf = (el) => {
 };
 // Ids first for what start_up.js names, so that the markup has them.
 const shown = {
-  pictures: [...pictures].map(([canvas, picture]) => [idOf(canvas), ...picture]),
+  pictures: [...pictures].map(([canvas, picture]) => [idOf(canvas), picture]),
   focus: document.activeElement === document.body ? null : idOf(document.activeElement),
 };
 const rules = [`:root { ${document.documentElement.style.cssText} }`];

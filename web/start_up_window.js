@@ -15,17 +15,13 @@ const SprezolinStartUp = (() => {
     for (const el of document.querySelectorAll('.window:not([hidden]), .dialog:not([hidden]), .end-notice')) place(el);
   };
 
-  // A picture kept as runs of equal pixels: its colours as RGBA words, and [count, colour, ...]
-  // with each colour an index into them, or -1 for a copy of the row above.
-  function paintRuns(canvas, width, height, palette, runs) {
+  // A picture kept as rectangles of one colour each: [[colour, [x, y, width, height, ...]], ...].
+  function paintRectangles(canvas, picture) {
     const context = canvas.getContext('2d');
-    const picture = context.createImageData(width, height);
-    const words = new Uint32Array(picture.data.buffer);
-    for (let i = 0, at = 0; i < runs.length; at += runs[i], i += 2) {
-      if (runs[i + 1] < 0) words.copyWithin(at, at - width, at - width + runs[i]);
-      else words.fill(palette[runs[i + 1]], at, at + runs[i]);
+    for (const [colour, rects] of picture) {
+      context.fillStyle = colour;
+      for (let i = 0; i < rects.length; i += 4) context.fillRect(rects[i], rects[i + 1], rects[i + 2], rects[i + 3]);
     }
-    context.putImageData(picture, 0, 0);
   }
 
   // The program's own window takes the start-up window's place in the task in which the program
@@ -33,7 +29,7 @@ const SprezolinStartUp = (() => {
   // window reaches no one.
   function show() {
     const { pictures, focus } = sprezolinStartUp;
-    for (const [id, ...picture] of pictures) paintRuns(document.getElementById(id), ...picture);
+    for (const [id, picture] of pictures) paintRectangles(document.getElementById(id), picture);
     placeAll();
     document.getElementById('app').removeAttribute('data-start-up');  // a hidden control takes no focus
     if (focus) document.getElementById(focus).focus({ preventScroll: true });
