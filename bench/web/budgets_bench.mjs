@@ -16,7 +16,8 @@ import { folderSize } from './folder_size.mjs';
 import { firstFrames } from './page_load.mjs';
 import { runCosts } from './run_cost.mjs';
 
-const LOADS = 9;
+// A page load here takes anything from about 50 to 160 ms, blank page or not: the medians need many.
+const LOADS = 21;
 const RUNS = 5;
 const MB = 1_000_000;
 
