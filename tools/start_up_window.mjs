@@ -36,7 +36,12 @@ function rectangles(bytes, width, height) {
     return '#' + [...bytes.subarray(at, at + 3)].map((c) => c.toString(16).padStart(2, '0')).join('');
   };
   const counts = new Map();
-  for (let y = 0; y < height; ++y) for (let x = 0; x < width; ++x) counts.set(pixel(x, y), (counts.get(pixel(x, y)) ?? 0) + 1);
+  for (let y = 0; y < height; ++y) {
+    for (let x = 0; x < width; ++x) {
+      const colour = pixel(x, y);
+      counts.set(colour, (counts.get(colour) ?? 0) + 1);
+    }
+  }
   const background = [...counts].reduce((a, b) => (b[1] > a[1] ? b : a))[0];
   const groups = new Map([[background, [[0, 0, width, height]]]]);
   let above = new Map();  // "x,end,colour" of the row above -> its rectangle
@@ -49,8 +54,9 @@ function rectangles(bytes, width, height) {
       if (colour !== background) {
         const key = `${x},${end},${colour}`;
         let rect = above.get(key);
-        if (rect) ++rect[3];
-        else {
+        if (rect) {
+          ++rect[3];
+        } else {
           rect = [x, y, end - x, 1];
           if (!groups.has(colour)) groups.set(colour, []);
           groups.get(colour).push(rect);
