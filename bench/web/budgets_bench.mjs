@@ -29,9 +29,13 @@ const costs = await runCosts(RUNS);
 const m = (list, key) => median(list.map((r) => r[key]));
 const mb = (value) => `${value.toFixed(1)} MB`;
 console.log(`page folder ${webBuild}: ${folder.files} files, ${folder.bytes} bytes`);
-console.log(`first frame on screen, medians of ${LOADS} loads: web edition ${ms(median(loads.program))} ` +
-  `(${loads.program.map((t) => t.toFixed(0)).join(' ')}), blank page with a canvas ${ms(median(loads.blank))} ` +
-  `(${loads.blank.map((t) => t.toFixed(0)).join(' ')})`);
+const frames = (list) => list.map((load) => load.frame);
+const afterDocument = (list) => list.map((load) => load.frame - load.document);
+const figures = (list) => `${ms(median(list))} (${list.map((t) => t.toFixed(0)).join(' ')})`;
+console.log(`first frame on screen, medians of ${LOADS} loads: web edition ${figures(frames(loads.program))}, ` +
+  `blank page with a canvas ${figures(frames(loads.blank))}`);
+console.log(`  the same loads from the making of the document: web edition ${figures(afterDocument(loads.program))}, ` +
+  `blank page ${figures(afterDocument(loads.blank))}`);
 console.log(`medians of ${RUNS} runs each:`);
 for (const [name, list] of [['web edition, one run', costs.program], ['timer filling a rectangle', costs.baseline]]) {
   console.log(`  ${name.padEnd(26)} renderer CPU ${ms(m(list, 'rendererCpu'))} (${list.map((r) => r.rendererCpu.toFixed(0)).join(' ')}), ` +
@@ -45,7 +49,7 @@ for (const [name, list] of [['web edition, one run', costs.program], ['timer fil
 const budget = (name, ratio, limit, figures) =>
   console.log(`budget ${name}: ${(ratio / limit).toFixed(2)} (at most 1): ${figures}`);
 const times = (a, b) => `${(a / b).toFixed(2)} times`;
-const [frame, blankFrame] = [median(loads.program), median(loads.blank)];
+const [frame, blankFrame] = [median(frames(loads.program)), median(frames(loads.blank))];
 const [cpu, baseCpu] = [m(costs.program, 'rendererCpu'), m(costs.baseline, 'rendererCpu')];
 const [peak, basePeak] = [m(costs.program, 'peak'), m(costs.baseline, 'peak')];
 budget('folder-size', folder.bytes, 1.5 * MB, `${(folder.bytes / MB).toFixed(2)} MB of at most 1.5 MB`);

@@ -3,12 +3,15 @@
 // fresh browser context every time, taken in turns. The first frame is the first animation frame
 // at which the canvas is drawn in full (every pixel opaque), timed in the page from the start of
 // the navigation when that frame's callback runs: the frame's own timestamp is when it was due,
-// and a busy page runs its callbacks well after that.
+// and a busy page runs its callbacks well after that. Each load also notes when its document was
+// made (when the script below runs): what comes before, the renderer's start and the navigation,
+// is the browser's own and about the same for both pages.
 import { here, launchChromium, serveFolder, webBuild } from './common.mjs';
 
 // Runs in the page before its own scripts: notes the 2d context the page makes for the canvas
 // and looks at it on every animation frame, without making one itself.
 function watchFirstFrame(id) {
+  window.documentMadeMs = performance.now();
   const contexts = new WeakMap();
   const getContext = HTMLCanvasElement.prototype.getContext;
   HTMLCanvasElement.prototype.getContext = function (...args) {
@@ -40,13 +43,14 @@ async function loadOnce(browser, url) {
     await page.addInitScript(watchFirstFrame, 'wykres1');
     await page.goto(url);
     await page.waitForFunction(() => window.firstFrameMs !== undefined, null, { timeout: 30_000 });
-    return await page.evaluate(() => window.firstFrameMs);
+    return await page.evaluate(() => ({ frame: window.firstFrameMs, document: window.documentMadeMs }));
   } finally {
     await context.close();
   }
 }
 
-// Milliseconds to the first frame, `loads` of each: { program: [...], blank: [...] }.
+// Milliseconds to the first frame and to the document, `loads` of each:
+// { program: [{ frame, document }, ...], blank: [...] }.
 export async function firstFrames(loads) {
   const program = await serveFolder(process.env.PAGE_DIR ?? webBuild);
   const blank = await serveFolder(here);
