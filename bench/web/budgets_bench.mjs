@@ -1,7 +1,8 @@
 // The web edition's budgets, measured side by side in one run, each printed with its raw figures
 // and as a ratio against its budget (at most 1 is within it):
 //   folder-size   the page's folder, build/web, every file: at most 1.5 MB (1,500,000 bytes);
-//   first-frame   first frame on screen beside a blank page with one canvas: at most 1.5 times;
+//   first-frame   first frame on screen (presented, as the browser's paint timing gives it) beside
+//                 a blank page with one canvas: at most 1.5 times;
 //   run-cpu       CPU time of the tab's renderer process over a run (all its threads) beside a
 //                 30 ms timer that fills one canvas rectangle: at most 1.5 times. All Chromium's
 //                 processes together are printed too; the browser's own ones make that figure
@@ -29,13 +30,13 @@ const costs = await runCosts(RUNS);
 const m = (list, key) => median(list.map((r) => r[key]));
 const mb = (value) => `${value.toFixed(1)} MB`;
 console.log(`page folder ${webBuild}: ${folder.files} files, ${folder.bytes} bytes`);
-const frames = (list) => list.map((load) => load.frame);
+const times = (list, key) => list.map((load) => load[key]);
 const afterDocument = (list) => list.map((load) => load.frame - load.document);
 const figures = (list) => `${ms(median(list))} (${list.map((t) => t.toFixed(0)).join(' ')})`;
-console.log(`first frame on screen, medians of ${LOADS} loads: web edition ${figures(frames(loads.program))}, ` +
-  `blank page with a canvas ${figures(frames(loads.blank))}`);
-console.log(`  the same loads from the making of the document: web edition ${figures(afterDocument(loads.program))}, ` +
-  `blank page ${figures(afterDocument(loads.blank))}`);
+const both = (pick) => `web edition ${figures(pick(loads.program))}, blank page with a canvas ${figures(pick(loads.blank))}`;
+console.log(`first frame on screen (presented), medians of ${LOADS} loads: ${both((l) => times(l, 'presented'))}`);
+console.log(`  the same loads, the frame ready in the page (its animation-frame callback): ${both((l) => times(l, 'frame'))}`);
+console.log(`  and ready, counted from the making of the document: ${both(afterDocument)}`);
 console.log(`medians of ${RUNS} runs each:`);
 for (const [name, list] of [['web edition, one run', costs.program], ['timer filling a rectangle', costs.baseline]]) {
   console.log(`  ${name.padEnd(26)} renderer CPU ${ms(m(list, 'rendererCpu'))} (${list.map((r) => r.rendererCpu.toFixed(0)).join(' ')}), ` +
@@ -48,11 +49,11 @@ for (const [name, list] of [['web edition, one run', costs.program], ['timer fil
 
 const budget = (name, ratio, limit, figures) =>
   console.log(`budget ${name}: ${(ratio / limit).toFixed(2)} (at most 1): ${figures}`);
-const times = (a, b) => `${(a / b).toFixed(2)} times`;
-const [frame, blankFrame] = [median(frames(loads.program)), median(frames(loads.blank))];
+const timesOf = (a, b) => `${(a / b).toFixed(2)} times`;
+const [frame, blankFrame] = [median(times(loads.program, 'presented')), median(times(loads.blank, 'presented'))];
 const [cpu, baseCpu] = [m(costs.program, 'rendererCpu'), m(costs.baseline, 'rendererCpu')];
 const [peak, basePeak] = [m(costs.program, 'peak'), m(costs.baseline, 'peak')];
 budget('folder-size', folder.bytes, 1.5 * MB, `${(folder.bytes / MB).toFixed(2)} MB of at most 1.5 MB`);
-budget('first-frame', frame / blankFrame, 1.5, `${ms(frame)}, ${times(frame, blankFrame)} the blank page's (at most 1.5)`);
-budget('run-cpu', cpu / baseCpu, 1.5, `${ms(cpu)}, ${times(cpu, baseCpu)} the timer page's (at most 1.5)`);
-budget('tab-memory', peak / basePeak, 1.3, `${mb(peak)}, ${times(peak, basePeak)} the timer page's (at most 1.3)`);
+budget('first-frame', frame / blankFrame, 1.5, `${ms(frame)}, ${timesOf(frame, blankFrame)} the blank page's (at most 1.5)`);
+budget('run-cpu', cpu / baseCpu, 1.5, `${ms(cpu)}, ${timesOf(cpu, baseCpu)} the timer page's (at most 1.5)`);
+budget('tab-memory', peak / basePeak, 1.3, `${mb(peak)}, ${timesOf(peak, basePeak)} the timer page's (at most 1.3)`);

@@ -1,11 +1,17 @@
 // Page load to the first frame on screen: the web edition (build/web, or PAGE_DIR, #wykres1)
 // beside a blank page with one canvas (blank_canvas.html), each from its own local server, in a
-// fresh browser context every time, taken in turns. The first frame is the first animation frame
-// at which the canvas is drawn in full (every pixel opaque), timed in the page from the start of
-// the navigation when that frame's callback runs: the frame's own timestamp is when it was due,
-// and a busy page runs its callbacks well after that. Each load also notes when its document was
-// made (when the script below runs): what comes before, the renderer's start and the navigation,
-// is the browser's own and about the same for both pages.
+// fresh browser context every time, taken in turns. Each load gives three times, in milliseconds
+// from the start of the navigation:
+//   presented  when the first frame with the canvas and the window's text reached the screen: the
+//              browser's own first-contentful-paint, the presentation time of that frame, which
+//              counts the frame's paint, raster and composition too;
+//   frame      when the first animation frame at which the canvas is drawn in full (every pixel
+//              opaque) runs its callback: the page is ready, the browser has yet to paint it (the
+//              frame's own timestamp is when it was due, and a busy page runs its callbacks well
+//              after that);
+//   document   when the document was made (when the script below runs): what comes before, the
+//              renderer's start and the navigation, is the browser's own and about the same for
+//              both pages.
 import { here, launchChromium, serveFolder, webBuild } from './common.mjs';
 
 // Runs in the page before its own scripts: notes the 2d context the page makes for the canvas
@@ -42,15 +48,19 @@ async function loadOnce(browser, url) {
     const page = await context.newPage();
     await page.addInitScript(watchFirstFrame, 'wykres1');
     await page.goto(url);
-    await page.waitForFunction(() => window.firstFrameMs !== undefined, null, { timeout: 30_000 });
-    return await page.evaluate(() => ({ frame: window.firstFrameMs, document: window.documentMadeMs }));
+    await page.waitForFunction(() => window.firstFrameMs !== undefined &&
+      performance.getEntriesByName('first-contentful-paint').length > 0, null, { timeout: 30_000 });
+    return await page.evaluate(() => ({
+      presented: performance.getEntriesByName('first-contentful-paint')[0].startTime,
+      frame: window.firstFrameMs,
+      document: window.documentMadeMs,
+    }));
   } finally {
     await context.close();
   }
 }
 
-// Milliseconds to the first frame and to the document, `loads` of each:
-// { program: [{ frame, document }, ...], blank: [...] }.
+// The times of `loads` loads of each: { program: [{ presented, frame, document }, ...], blank: [...] }.
 export async function firstFrames(loads) {
   const program = await serveFolder(process.env.PAGE_DIR ?? webBuild);
   const blank = await serveFolder(here);
