@@ -161,6 +161,12 @@ class Element {
     this.childNodes = [];
     this.append(...nodes);
   }
+  replaceWith(node) {
+    const parent = this.parentNode;
+    const [child] = parent.#adopt([node]);
+    parent.childNodes.splice(parent.childNodes.indexOf(this), 1, child);
+    this.parentNode = null;
+  }
 
   closest(selectors) {
     const matches = matcher(selectors);

@@ -7,9 +7,8 @@
 // with that window inside its #app and the program's title; start_up.css holds the window's
 // inline styles, as rules for ids (the page's policy refuses style attributes) that hold only
 // while #app is busy, since the program's window takes the ids it gives, and its colours;
-// start_up.js defines sprezolinStartUp: the canvases' pictures, kept as rectangles of one colour,
-// and the control with the focus, and shows the window (SprezolinStartUp.show: painted, placed,
-// made visible).
+// start_up.js shows the window (SprezolinStartUp.show: placed, made visible, the control with the
+// focus focused). The canvases' first pictures go into the markup as inline SVG pictures.
 import { readFileSync, writeFileSync } from 'node:fs';
 import vm from 'node:vm';
 
@@ -27,8 +26,7 @@ const HELPERS = ['kinds', 'element', 'call', 'div', 'windowOf', 'focusable', 'to
 
 // A picture as rectangles of one colour each: [[colour, [x, y, width, height, ...]], ...], the
 // first its background, a rectangle as large as the picture. Runs of one colour that repeat the
-// run above grow that run's rectangle downwards. Painting a few hundred rectangles is quicker than
-// an image of the whole picture, which the browser would have to make, fill and copy.
+// run above grow that run's rectangle downwards.
 function rectangles(bytes, width, height) {
   const pixel = (x, y) => {
     const at = (y * width + x) * 4;
@@ -70,6 +68,26 @@ function rectangles(bytes, width, height) {
   return [...groups].map(([colour, rects]) => [colour, rects.flat()]);
 }
 
+// The start-up window shows a canvas's picture as an SVG picture of the same size and attributes,
+// one path of whole-pixel rectangles for each colour, drawn without smoothing: the same pixels.
+// The window's first frame then paints them with the rest of the window, where a canvas costs
+// that frame its 2d context, its bitmap and a layer of its own, and an image its decoding.
+function asSvg(canvas, picture) {
+  const svg = document.createElement('svg');
+  for (const [name, value] of canvas.attributes) svg.setAttribute(name, value);
+  svg.setAttribute('shape-rendering', 'crispEdges');
+  svg.style = canvas.style;  // its place in the window: the stand-in's style is an object of its own
+  for (const [colour, rects] of picture) {
+    const path = document.createElement('path');
+    path.setAttribute('fill', colour);
+    let d = '';
+    for (let i = 0; i < rects.length; i += 4) d += `M${rects[i]} ${rects[i + 1]}h${rects[i + 2]}v${rects[i + 3]}h-${rects[i + 2]}z`;
+    path.setAttribute('d', d);
+    svg.append(path);
+  }
+  canvas.replaceWith(svg);
+}
+
 let html = readFileSync(template, 'utf8');
 const appTag = /<div id="app"[^>]*><\/div>/;
 if (!appTag.test(html)) throw new Error(`${template} has no empty <div id="app"> for the start-up window`);
@@ -101,11 +119,9 @@ const idOf = (el) => {
   if (!el.id) el.id = `start-up-${++ids}`;
   return el.id;
 };
-// Ids first for what start_up.js names, so that the markup has them.
-const shown = {
-  pictures: [...pictures].map(([canvas, picture]) => [idOf(canvas), picture]),
-  focus: document.activeElement === document.body ? null : idOf(document.activeElement),
-};
+for (const [canvas, picture] of pictures) asSvg(canvas, picture);
+// Its id first, so that the markup has it.
+const focus = document.activeElement === document.body ? null : idOf(document.activeElement);
 const rules = [`:root { ${document.documentElement.style.cssText} }`];
 const markup = markupOf(document.getElementById('app'), (el) => {
   const style = el.style.cssText;
@@ -120,4 +136,4 @@ html = html.replace(iconTag, (tag, size) => {
 });
 writeFileSync(out, html);
 writeFileSync(styleOut, `/* The start-up window's styles (tools/start_up_window.mjs). */\n${rules.join('\n')}\n`);
-writeFileSync(scriptOut, `var sprezolinStartUp = ${JSON.stringify(shown)};\nSprezolinStartUp.show();\n`);
+writeFileSync(scriptOut, `SprezolinStartUp.show(${JSON.stringify(focus)});\n`);

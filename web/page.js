@@ -419,7 +419,6 @@ const SprezolinPage = (() => {
   function leaveStartUp() {
     app().replaceChildren();
     app().removeAttribute('aria-busy');
-    globalThis.sprezolinStartUp = null;
   }
 
   // sprezolin.js may be missing or blocked, the browser may lack WebAssembly or refuse to compile

@@ -1,8 +1,7 @@
 // The start-up window, which the build writes into the page as the program makes it at start
-// (tools/start_up_window.mjs), with its pictures and focus in sprezolinStartUp: start_up.js shows
-// it as soon as the page has been parsed that far, painted and placed, and the page's own script
-// (page.js) is parsed only after it. Here too is how the page places its windows, which page.js
-// uses for every window after.
+// (tools/start_up_window.mjs), its pictures included: start_up.js shows it as soon as the page has
+// been parsed that far, placed, and the page's own script (page.js) is parsed only after it. Here
+// too is how the page places its windows, which page.js uses for every window after.
 'use strict';
 
 const SprezolinStartUp = (() => {
@@ -15,21 +14,10 @@ const SprezolinStartUp = (() => {
     for (const el of document.querySelectorAll('.window:not([hidden]), .dialog:not([hidden]), .end-notice')) place(el);
   };
 
-  // A picture kept as rectangles of one colour each: [[colour, [x, y, width, height, ...]], ...].
-  function paintRectangles(canvas, picture) {
-    const context = canvas.getContext('2d');
-    for (const [colour, rects] of picture) {
-      context.fillStyle = colour;
-      for (let i = 0; i < rects.length; i += 4) context.fillRect(rects[i], rects[i + 1], rects[i + 2], rects[i + 3]);
-    }
-  }
-
   // The program's own window takes the start-up window's place in the task in which the program
   // starts, so that no frame shows neither. Meanwhile #app is busy, and what is done to the
-  // window reaches no one.
-  function show() {
-    const { pictures, focus } = sprezolinStartUp;
-    for (const [id, picture] of pictures) paintRectangles(document.getElementById(id), picture);
+  // window reaches no one. focus: the id of the control the program gives the focus, or null.
+  function show(focus) {
     placeAll();
     document.getElementById('app').removeAttribute('data-start-up');  // a hidden control takes no focus
     if (focus) document.getElementById(focus).focus({ preventScroll: true });

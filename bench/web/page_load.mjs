@@ -5,17 +5,18 @@
 //   presented  when the first frame with the canvas and the window's text reached the screen: the
 //              browser's own first-contentful-paint, the presentation time of that frame, which
 //              counts the frame's paint, raster and composition too;
-//   frame      when the first animation frame at which the canvas is drawn in full (every pixel
-//              opaque) runs its callback: the page is ready, the browser has yet to paint it (the
-//              frame's own timestamp is when it was due, and a busy page runs its callbacks well
-//              after that);
+//   frame      when the first animation frame at which the picture #wykres1 is shown runs its
+//              callback (visible, and a canvas drawn in full: every pixel opaque; the web edition's
+//              start-up window shows it as an SVG picture): the page is ready, the browser has yet
+//              to paint it (the frame's own timestamp is when it was due, and a busy page runs its
+//              callbacks well after that);
 //   document   when the document was made (when the script below runs): what comes before, the
 //              renderer's start and the navigation, is the browser's own and about the same for
 //              both pages.
 import { here, launchChromium, serveFolder, webBuild } from './common.mjs';
 
-// Runs in the page before its own scripts: notes the 2d context the page makes for the canvas
-// and looks at it on every animation frame, without making one itself.
+// Runs in the page before its own scripts: notes the 2d context the page makes for a canvas and
+// looks at the picture on every animation frame, without making a context itself.
 function watchFirstFrame(id) {
   window.documentMadeMs = performance.now();
   const contexts = new WeakMap();
@@ -25,17 +26,19 @@ function watchFirstFrame(id) {
     if (args[0] === '2d' && context) contexts.set(this, context);
     return context;
   };
+  const drawnInFull = (canvas) => {
+    const context = contexts.get(canvas);
+    if (!context) return false;
+    const data = context.getImageData(0, 0, canvas.width, canvas.height).data;
+    for (let i = 3; i < data.length; i += 4) if (data[i] !== 255) return false;
+    return true;
+  };
   const look = () => {
-    const canvas = document.getElementById(id);
-    const context = canvas && contexts.get(canvas);
-    if (context) {
-      const data = context.getImageData(0, 0, canvas.width, canvas.height).data;
-      let drawn = true;
-      for (let i = 3; i < data.length && drawn; i += 4) drawn = data[i] === 255;
-      if (drawn) {
-        window.firstFrameMs = performance.now();
-        return;
-      }
+    const picture = document.getElementById(id);
+    if (picture?.checkVisibility({ visibilityProperty: true }) &&
+        (!(picture instanceof HTMLCanvasElement) || drawnInFull(picture))) {
+      window.firstFrameMs = performance.now();
+      return;
     }
     requestAnimationFrame(look);
   };
