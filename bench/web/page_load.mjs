@@ -1,7 +1,7 @@
 // Page load to the first frame on screen: the web edition (build/web, or PAGE_DIR, #wykres1)
 // beside a blank page with one canvas (blank_canvas.html), each from its own local server, in a
-// fresh browser context every time, taken in turns. Each load gives three times, in milliseconds
-// from the start of the navigation:
+// fresh browser context every time, taken in turns, each once the browser is at rest. Each load
+// gives three times, in milliseconds from the start of the navigation:
 //   presented  when the first frame with the canvas and the window's text reached the screen: the
 //              browser's own first-contentful-paint, the presentation time of that frame, which
 //              counts the frame's paint, raster and composition too;
@@ -13,6 +13,8 @@
 //   document   when the document was made (when the script below runs): what comes before, the
 //              renderer's start and the navigation, is the browser's own and about the same for
 //              both pages.
+import { setTimeout as sleep } from 'node:timers/promises';
+
 import { here, launchChromium, serveFolder, webBuild } from './common.mjs';
 
 // Runs in the page before its own scripts: notes the 2d context the page makes for a canvas and
@@ -45,11 +47,29 @@ function watchFirstFrame(id) {
   requestAnimationFrame(look);
 }
 
-async function loadOnce(browser, url) {
+// Every new page comes with a renderer of Chromium's own, for its window's user interface, which
+// is busy for about a second after it (some 1.1 s of processor time here, on a machine of two
+// cores): a page loaded meanwhile shares the machine with it. The browser is at rest when all
+// its processes together took under 20 ms in each of two spells of 100 ms.
+async function atRest(browserCdp) {
+  const cpuMs = async () => (await browserCdp.send('SystemInfo.getProcessInfo')).processInfo
+    .reduce((sum, process) => sum + process.cpuTime * 1000, 0);
+  let [last, quiet] = [await cpuMs(), 0];
+  for (const until = performance.now() + 10_000; quiet < 2;) {
+    if (performance.now() > until) throw new Error('the browser did not come to rest within 10 s');
+    await sleep(100);
+    const now = await cpuMs();
+    quiet = now - last < 20 ? quiet + 1 : 0;
+    last = now;
+  }
+}
+
+async function loadOnce(browser, browserCdp, url) {
   const context = await browser.newContext({ viewport: { width: 1024, height: 768 }, deviceScaleFactor: 1 });
   try {
     const page = await context.newPage();
     await page.addInitScript(watchFirstFrame, 'wykres1');
+    await atRest(browserCdp);
     await page.goto(url);
     await page.waitForFunction(() => window.firstFrameMs !== undefined &&
       performance.getEntriesByName('first-contentful-paint').length > 0, null, { timeout: 30_000 });
@@ -68,12 +88,13 @@ export async function firstFrames(loads) {
   const program = await serveFolder(process.env.PAGE_DIR ?? webBuild);
   const blank = await serveFolder(here);
   const browser = await launchChromium();
+  const browserCdp = await browser.newBrowserCDPSession();
   const times = { program: [], blank: [] };
   try {
-    await loadOnce(browser, `${program.origin}/`);  // the first load also warms the browser itself
+    await loadOnce(browser, browserCdp, `${program.origin}/`);  // the first load also warms the browser itself
     for (let i = 0; i < loads; ++i) {
-      times.program.push(await loadOnce(browser, `${program.origin}/`));
-      times.blank.push(await loadOnce(browser, `${blank.origin}/blank_canvas.html`));
+      times.program.push(await loadOnce(browser, browserCdp, `${program.origin}/`));
+      times.blank.push(await loadOnce(browser, browserCdp, `${blank.origin}/blank_canvas.html`));
     }
   } finally {
     await browser.close();
