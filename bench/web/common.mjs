@@ -16,6 +16,10 @@ export const median = (values) => {
   return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
 };
 
+// Chromium's processes with their processor time (cpuTime, in seconds), through a browser
+// session's SystemInfo domain.
+export const chromiumProcesses = async (browserCdp) => (await browserCdp.send('SystemInfo.getProcessInfo')).processInfo;
+
 // Milliseconds as a person reads them: microseconds below one millisecond.
 export const ms = (value) => (value < 1 ? `${(value * 1000).toFixed(1)} us` : `${value.toFixed(1)} ms`);
 export const ratio = (a, b) => (a / b).toFixed(2);

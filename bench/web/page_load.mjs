@@ -15,7 +15,7 @@
 //              both pages.
 import { setTimeout as sleep } from 'node:timers/promises';
 
-import { here, launchChromium, serveFolder, webBuild } from './common.mjs';
+import { chromiumProcesses, here, launchChromium, serveFolder, webBuild } from './common.mjs';
 
 // Runs in the page before its own scripts: notes the 2d context the page makes for a canvas and
 // looks at the picture on every animation frame, without making a context itself.
@@ -52,8 +52,7 @@ function watchFirstFrame(id) {
 // cores): a page loaded meanwhile shares the machine with it. The browser is at rest when all
 // its processes together took under 20 ms in each of two spells of 100 ms.
 async function atRest(browserCdp) {
-  const cpuMs = async () => (await browserCdp.send('SystemInfo.getProcessInfo')).processInfo
-    .reduce((sum, process) => sum + process.cpuTime * 1000, 0);
+  const cpuMs = async () => (await chromiumProcesses(browserCdp)).reduce((sum, process) => sum + process.cpuTime * 1000, 0);
   let [last, quiet] = [await cpuMs(), 0];
   for (const until = performance.now() + 10_000; quiet < 2;) {
     if (performance.now() > until) throw new Error('the browser did not come to rest within 10 s');

@@ -9,11 +9,9 @@
 import { readFileSync } from 'node:fs';
 
 import { alt, keysOn } from '../../tests/web/lib/app.mjs';
-import { here, launchChromium, serveFolder, webBuild } from './common.mjs';
+import { chromiumProcesses, here, launchChromium, serveFolder, webBuild } from './common.mjs';
 
 const METRICS = { task: 'TaskDuration', script: 'ScriptDuration', layout: 'LayoutDuration', style: 'RecalcStyleDuration' };
-
-const processes = async (browserCdp) => (await browserCdp.send('SystemInfo.getProcessInfo')).processInfo;
 
 // The renderer of the page, as a trace names it: the browser's own user interface has renderers
 // too, whose command lines do not tell them apart.
@@ -50,9 +48,9 @@ async function measure(url, ready, ticks) {
     await page.goto(url);
     await ready(page);
     const renderer = await pageRenderer(browser, page);
-    const before = { list: await processes(browserCdp), main: await mainThread(cdp), at: performance.now() };
+    const before = { list: await chromiumProcesses(browserCdp), main: await mainThread(cdp), at: performance.now() };
     await ticks(page);
-    const after = { list: await processes(browserCdp), main: await mainThread(cdp), at: performance.now() };
+    const after = { list: await chromiumProcesses(browserCdp), main: await mainThread(cdp), at: performance.now() };
     const main = Object.fromEntries(Object.keys(METRICS).map((key) => [key, after.main[key] - before.main[key]]));
     return {
       ...main, wall: after.at - before.at,
