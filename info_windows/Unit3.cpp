@@ -33,8 +33,7 @@ Tform3::Tform3(native::Widget* owner) : TDialog(owner, "Opis programu", 432, 329
 }
 
 void Tform3::indeks(int position) {
-  RichEdit1->set_insertion_format(shifted_format(RichEdit1->insertion_format(), position));
-  RichEdit1->collapse_selection();
+  RichEdit1->set_selection_format(shifted_format(RichEdit1->insertion_format(), position));
 }
 
 void Tform3::kolor(TColor colour, TFontStyles style) {

@@ -16,7 +16,8 @@ namespace {
 // The values are whole thousandths or hundredths, so scaling and rounding gives their digits
 // exactly, in the same way on every platform and whatever the C library's locale.
 std::string fixed(double value, int decimals) {
-  const long scale = std::lround(std::pow(10.0, decimals));
+  long scale = 1;
+  for (int i = 0; i < decimals; ++i) scale *= 10;
   const long units = std::lround(value * static_cast<double>(scale));
   std::string fraction = std::to_string(units % scale);
   fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');

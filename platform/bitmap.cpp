@@ -6,6 +6,7 @@
 #include <new>
 #include <utility>
 
+#include "pixel_format.h"
 #include "platform/glyphs.h"
 
 namespace {
@@ -19,7 +20,7 @@ std::size_t checked_size(int width, int height) {
   return static_cast<std::size_t>(std::max(width, 0)) * std::max(height, 0);
 }
 
-std::uint32_t opaque(TColor c) { return 0xFF000000u | ColorToRGB(c); }
+std::uint32_t opaque(TColor c) { return native::pixel_of(ColorToRGB(c)); }
 }  // namespace
 
 class TBitmap::PixelCanvas final : public TCanvas {

@@ -1,6 +1,7 @@
 #pragma once
-// An off-screen bitmap: 32-bit pixels (0xFFRRGGBB, the layout of QImage::Format_RGB32) with a
-// canvas of its own that rasterises every shape itself.
+// An off-screen bitmap: 32-bit opaque pixels in the byte order the toolkit shows them in
+// (pixel_format.h: QImage::Format_RGB32's 0xFFRRGGBB on the desktop, a canvas's R, G, B, A bytes
+// in the browser) with a canvas of its own that rasterises every shape itself.
 #include <cstdint>
 #include <functional>
 #include <memory>

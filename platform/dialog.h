@@ -32,12 +32,14 @@ class TDialog : public native::Dialog {
 void run_modal(TDialog& window, std::function<void()> closed);
 
 // Creates a window of this kind with `owner`, keeps it in `reference` while it is open, shows it
-// modally and destroys it when it closes.
+// modally and destroys it when it closes. In the browser a closed window goes a little later, when
+// `reference` may already name a window opened since: that one stays.
 template <class Window>
 void show_modal(Window*& reference, native::Widget* owner) {
-  reference = new Window(owner);
-  run_modal(*reference, [&reference] {
-    delete reference;
-    reference = nullptr;
+  Window* window = new Window(owner);
+  reference = window;
+  run_modal(*window, [&reference, window] {
+    if (reference == window) reference = nullptr;
+    delete window;
   });
 }

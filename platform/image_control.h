@@ -7,6 +7,8 @@
 #include "native_types.h"
 #include "platform/bitmap.h"
 
+struct RgbPicture;
+
 class TImage : public native::Image {
  public:
   TImage(native::Widget* parent, int left, int top, int width, int height);
@@ -17,6 +19,9 @@ class TImage : public native::Image {
   bool has_picture() const { return bitmap_ != nullptr; }
   // Shows the whole picture again, after its pixels were written directly.
   void Invalidate();
+  // Draws a decoded picture at its own size from the control's top-left corner, clipped to the
+  // control.
+  void ShowPicture(const RgbPicture& picture);
 
   // A screen reader takes the control for a graphic with this name and description.
   void SetAccessibleName(std::string_view name);

@@ -4,13 +4,8 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <vector>
 
-struct RgbPicture {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint32_t> pixels;  // 0xFFRRGGBB, row by row
-};
+#include "platform/rgb_picture.h"
 
 // Nothing for data that is damaged anywhere, even where libjpeg would only warn and go on.
 std::optional<RgbPicture> decode_jpeg(std::span<const std::uint8_t> data);

@@ -30,7 +30,4 @@ class TMenuItem : public native::MenuCommand {
   void SetEnabled(bool enabled);
 
   std::function<void()> OnClick;
-
- private:
-  void bind();
 };

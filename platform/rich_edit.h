@@ -53,6 +53,9 @@ class TRichEdit : public native::RichEdit {
   // The selection is always the caret alone, so a format change changes the insertion format.
   const CharFormat& insertion_format() const { return insertion_; }
   void set_insertion_format(const CharFormat& format) { insertion_ = format; }
+  // Sets the selection's format, which is the insertion format; the desktop's box then brings its
+  // caret into view, as the classic control does after a change of the selection.
+  void set_selection_format(const CharFormat& format);
   void set_insertion_charset(std::uint8_t charset) { insertion_.charset = charset; }
   void set_insertion_face(std::string_view face);
   // The window-text colour is kept as automatic, any other as its RGB value.
@@ -70,8 +73,6 @@ class TRichEdit : public native::RichEdit {
 
   // Empties the box, resets the insertion format to the base font and adds each line.
   void load_lines(const std::vector<std::string>& lines);
-
-  void collapse_selection();
 
   // Brings the view back to the beginning of the text, the caret staying where it is.
   void ScrollToStart();

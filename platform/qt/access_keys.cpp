@@ -1,27 +1,27 @@
 #include "platform/qt/access_keys.h"
 
 #include <QAction>
-#include <QSet>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/access_keys.h"
+#include "platform/qt/qt_text.h"
 
 QStringList with_access_keys(const QStringList& captions) {
-  QSet<QString> taken;
+  std::vector<std::string> utf8(static_cast<std::size_t>(captions.size()));
+  std::transform(captions.begin(), captions.end(), utf8.begin(), to_utf8);
+  const std::vector<std::string_view> views(utf8.begin(), utf8.end());
+  const std::vector<std::optional<AccessKey>> keys = choose_access_keys(views);
   QStringList result;
-  for (const QString& caption : captions) {
-    QString marked;
-    bool chosen = false;
-    for (const QChar ch : caption) {
-      if (ch == u'&') {
-        marked += u"&&";
-        continue;
-      }
-      if (!chosen && ch.isLetterOrNumber() && !taken.contains(QString(ch).toUpper())) {
-        taken.insert(QString(ch).toUpper());
-        marked += u'&';
-        chosen = true;
-      }
-      marked += ch;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    std::string marked;
+    for (std::size_t byte = 0; byte < utf8[i].size(); ++byte) {
+      if (keys[i] && keys[i]->byte == byte) marked += '&';
+      if (utf8[i][byte] == '&') marked += '&';
+      marked += utf8[i][byte];
     }
-    result << marked;
+    result << to_qstring(marked);
   }
   return result;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Access keys chosen the way the classic menus choose them: within one menu each item, in order,
-// takes the first letter or digit of its caption that no earlier item has taken.
+// The access keys of platform/access_keys.h, marked in Qt's way: '&' before the chosen character,
+// and any '&' of the caption itself doubled.
 #include <QList>
 #include <QStringList>
 

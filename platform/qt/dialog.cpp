@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include "platform/qt/qt_centring.h"
 #include "platform/qt/qt_color.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_tab_order.h"
@@ -24,8 +25,7 @@ class DialogFrame : public QObject {
     if (event->type() == QEvent::Show) {
       const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
       // The frame is known here on some platforms only; elsewhere this centres the client area.
-      const QRect frame(QPoint(), window_->frameGeometry().size());
-      if (screen) window_->move(screen->availableGeometry().center() - frame.center());
+      if (screen) centre_in_work_area(*window_, *screen);
       if (window_->OnShow) window_->OnShow();
     }
     return event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;

@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QScreen>
 
+#include "platform/qt/qt_centring.h"
 #include "platform/qt/qt_color.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_tab_order.h"
@@ -37,9 +38,7 @@ void TForm::SetIcon(std::string_view name) {
 void TForm::Show() {
   if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && !isVisible()) {
     adjustSize();
-    QRect r = frameGeometry();
-    r.moveCenter(screen->availableGeometry().center());
-    move(r.topLeft());
+    centre_in_work_area(*this, *screen);
   }
   show();
 }

@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 
+#include "platform/glyph_key.h"
+
 namespace {
 
 QFont qt_font(const TFont& font) {
@@ -54,11 +56,7 @@ TextMask render(const TFont& font, std::string_view utf8) {
 const TextMask& text_mask(const TFont& font, std::string_view utf8) {
   // The program writes a handful of fixed texts; the bound only guards against misuse.
   static std::map<std::string, TextMask, std::less<>> cache;
-  std::string key = font.Name;
-  key += '\0';
-  key += std::to_string(font.Height);
-  key += '\0';
-  key += utf8;
+  std::string key = glyph_key(font.Name, font.Height, utf8);
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   if (cache.size() >= 1024) cache.clear();
   return cache.emplace(std::move(key), render(font, utf8)).first->second;

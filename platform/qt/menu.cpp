@@ -14,20 +14,22 @@ TSubMenu::TSubMenu(TMainMenu& bar, std::string_view caption) : QMenu(to_qstring(
 
 void TSubMenu::AssignAccessKeys() { assign_access_keys(actions()); }
 
+namespace {
+void run_on_click(TMenuItem& item) {
+  QObject::connect(&item, &QAction::triggered, &item, [&item] {
+    if (item.OnClick) item.OnClick();
+  });
+}
+}  // namespace
+
 TMenuItem::TMenuItem(TMainMenu& bar, std::string_view caption) : QAction(to_qstring(caption), &bar) {
   bar.addAction(this);
-  bind();
+  run_on_click(*this);
 }
 
 TMenuItem::TMenuItem(TSubMenu& menu, std::string_view caption) : QAction(to_qstring(caption), &menu) {
   menu.addAction(this);
-  bind();
-}
-
-void TMenuItem::bind() {
-  connect(this, &QAction::triggered, this, [this] {
-    if (OnClick) OnClick();
-  });
+  run_on_click(*this);
 }
 
 bool TMenuItem::Enabled() const { return isEnabled(); }

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include "platform/qt/qt_centring.h"
 #include "platform/qt/qt_text.h"
 
 namespace {
@@ -17,10 +18,7 @@ class ErrorBox : public QMessageBox {
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    if (screen) centre_in_work_area(*this, *screen);
   }
 };
 }  // namespace

@@ -120,7 +120,8 @@ void TRichEdit::load_lines(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) add_line(line);
 }
 
-void TRichEdit::collapse_selection() {
+void TRichEdit::set_selection_format(const CharFormat& format) {
+  insertion_ = format;
   QTextCursor caret = textCursor();
   caret.clearSelection();
   setTextCursor(caret);

@@ -1,44 +1,30 @@
+// The timer's alarm on the desktop: a single-shot precise QTimer, set again after each tick for
+// when the schedule says, and read by the steady clock that Qt's timers keep time by.
 #include "platform/timer.h"
 
-#include <QCoreApplication>
 #include <QTimer>
+#include <chrono>
 
-#include "platform/message_box.h"
-#include "platform/qt/qt_text.h"
-
-namespace {
-int failing_starts = 0;
-}
-
-struct TTimer::Clock {
+struct TTimer::Alarm {
   QTimer timer;
 };
 
 TTimer::TTimer(native::Widget* owner, int interval_ms)
-    : owner_(owner), interval_(interval_ms), clock_(std::make_unique<Clock>()) {
-  clock_->timer.setTimerType(Qt::PreciseTimer);
-  clock_->timer.setInterval(interval_ms);
-  QObject::connect(&clock_->timer, &QTimer::timeout, [this] {
-    if (OnTimer) OnTimer();
-  });
+    : owner_(owner), interval_(interval_ms), schedule_(interval_ms), alarm_(std::make_unique<Alarm>()) {
+  alarm_->timer.setTimerType(Qt::PreciseTimer);
+  alarm_->timer.setSingleShot(true);
+  QObject::connect(&alarm_->timer, &QTimer::timeout, [this] { tick(); });
 }
 
 TTimer::~TTimer() = default;
 
-bool TTimer::running() const { return clock_->timer.isActive(); }
-
-void TTimer::fail_next_starts(int count) { failing_starts = count; }
-
-void TTimer::SetEnabled(bool enabled) {
-  if (enabled == enabled_) return;
-  enabled_ = enabled;
-  clock_->timer.stop();
-  if (!enabled_) return;
-  if (failing_starts > 0) {
-    --failing_starts;
-  } else {
-    clock_->timer.start();
-    if (clock_->timer.isActive()) return;
-  }
-  show_error_box(owner_, to_utf8(QCoreApplication::applicationName()), "Not enough timers available");
+double TTimer::now_ms() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
+
+bool TTimer::set_alarm(int ms) {
+  alarm_->timer.start(ms);
+  return alarm_->timer.isActive();
+}
+
+void TTimer::clear_alarm() { alarm_->timer.stop(); }
