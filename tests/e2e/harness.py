@@ -159,6 +159,15 @@ class Session:
                              check=True).stdout
         return read_ppm(raw)
 
+    def wait_shot(self, shows, message, timeout=60):
+        """Screenshots until one `shows(shot)`, and returns it; fails with `message` when none has by
+        `timeout` seconds."""
+        deadline = time.time() + timeout
+        while not shows(shot := self.shot()):
+            check(time.time() < deadline, message)
+            time.sleep(0.05)
+        return shot
+
     def close_request(self, window=None):
         """WM_DELETE_WINDOW, as a window manager's close button sends it."""
         x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11"))

@@ -84,7 +84,8 @@ class WaylandSession:
             shutil.rmtree(folder, ignore_errors=True)
 
     def wait_for(self, find, timeout=20):
-        """Screenshots until `find(shot)` gives something other than None, and returns (shot, found)."""
+        """Screenshots until `find(shot)` gives something other than None, and returns (shot, found);
+        TimeoutError when it has not by `timeout` seconds."""
         deadline = time.time() + timeout
         while True:
             if self.proc.poll() is not None:
@@ -97,5 +98,5 @@ class WaylandSession:
             if found is not None:
                 return shot, found
             if time.time() > deadline:
-                raise RuntimeError("the window did not appear" if shot else "no screenshot could be taken")
+                raise TimeoutError("nothing was found on screen" if shot else "no screenshot could be taken")
             time.sleep(0.2)

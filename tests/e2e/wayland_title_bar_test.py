@@ -11,16 +11,19 @@ SPRING = (26, 104, 160, 300)  # the spring picture's place and size in the clien
 
 
 def find_spring(shot):
-    """Top-left corner of the spring picture's black frame with white inside, or None."""
+    """Top-left corner of the spring picture's black frame with white inside, or None. It looks
+    for the frame's first row inside, black at both ends and white between, which no screen of
+    one colour has: weston's first screenshots are all black."""
     _, _, w, h = SPRING
-    run = bytes(BLACK) * w
+    inside = bytes(BLACK) + bytes(WHITE) * (w - 2) + bytes(BLACK)
     data, start = shot.data, 0
-    while (i := data.find(run, start)) >= 0:
+    while (i := data.find(inside, start)) >= 0:
         start = i + 1
         if i % 3:
             continue
-        x, y = (i // 3) % shot.width, (i // 3) // shot.width
-        if x + w <= shot.width and y + h <= shot.height and shot.pixel(x + 1, y + 1) == WHITE and \
+        x, y = (i // 3) % shot.width, (i // 3) // shot.width - 1
+        if x + w <= shot.width and y >= 0 and y + h <= shot.height and \
+                all(shot.pixel(x + c, y) == BLACK for c in range(w)) and \
                 all(shot.pixel(x, y + r) == BLACK and shot.pixel(x + w - 1, y + r) == BLACK for r in range(h)):
             return x, y
     return None
@@ -75,11 +78,26 @@ def kind(box, ink):
 
 def main_window_buttons(program):
     with WaylandSession(program) as s:
-        shot, (sx, sy) = s.wait_for(find_spring)
-        left = sx - SPRING[0]
-        right = left + CLIENT_WIDTH  # first column right of the content: the decoration's border
-        top, background = title_bar_top(shot, right + 1, sy)
-        check(sy - SPRING[1] - top >= 40, f"no title bar above the menu bar: its top at {top}, the picture at {sy}")
+        last = {}  # what the last screenshot with the window showed
+
+        def title_bar_drawn(shot):
+            """The content's right edge, and the title bar's top and colour, once the title bar stands
+            above the menu bar: the window's content can be on screen before its decoration is."""
+            spring = find_spring(shot)
+            if spring is None:
+                return None
+            sx, sy = spring
+            right = sx - SPRING[0] + CLIENT_WIDTH  # the first column right of the content: the border
+            top, background = title_bar_top(shot, right + 1, sy)
+            last.update(top=top, picture=sy)
+            return (right, top, background) if sy - SPRING[1] - top >= 40 else None
+
+        try:
+            shot, (right, top, background) = s.wait_for(title_bar_drawn)
+        except TimeoutError:
+            check(not last, f"no title bar above the menu bar: its top at {last.get('top')}, "
+                            f"the picture at {last.get('picture')}")
+            raise
         # The buttons sit at the right end of the title bar, clear of the centred title.
         found = glyphs(shot, right - 120, top, right, top + 28, background)
         kinds = [kind(box, ink) for box, ink in found]

@@ -7,6 +7,7 @@ import time
 from harness import Session, check
 
 CLIENT = (432, 329)
+FUCHSIA = (255, 0, 255)
 
 
 def uncovered(s, shot, window):
@@ -22,6 +23,14 @@ def uncovered(s, shot, window):
     return pixels
 
 
+def run_has_ended(s, shot):
+    """The run's last tick draws the total energy's trace, at 100 % a line along y = 21 of the
+    plots, up to the end of the time axis (x = 387, right of the description window), and ends the
+    run."""
+    cx, cy = s.client_origin()
+    return shot.pixel(cx + 216 + 387, cy + 104 + 21) == FUCHSIA
+
+
 def check_window(s, window):
     x, y, w, h = s.geometry(window)
     check((w, h) == CLIENT, f"client area {w} x {h}")
@@ -35,19 +44,18 @@ def check_window(s, window):
 def main(program):
     with Session(program) as s:
         s.key("Tab", "End")  # amplitude 100 %
-        started = time.monotonic()
         s.key("alt+s")
         s.key("alt+m", "o")
         window = s.wait_window("Opis programu")
         check_window(s, window)
 
         first = uncovered(s, s.shot(), window)
-        time.sleep(0.5)
-        second = uncovered(s, s.shot(), window)
-        check(first != second, "the run should go on behind the window")
+        s.wait_shot(lambda shot: uncovered(s, shot, window) != first, "the run should go on behind the window",
+                    timeout=10)
 
-        # Wait out the run with the window still open: the picture behind it comes to rest.
-        time.sleep(max(0.0, 7.0 - (time.monotonic() - started)))
+        # Wait out the run with the window still open: then the picture behind it stays at rest.
+        # The reference is the next screenshot, since the last frame may have been taken half copied.
+        s.wait_shot(lambda shot: run_has_ended(s, shot), "the run did not end")
         rest = uncovered(s, s.shot(), window)
         time.sleep(0.3)
         check(uncovered(s, s.shot(), window) == rest, "the run should have ended behind the window")

@@ -1,6 +1,7 @@
 // Run control through the real widgets and menu commands: every transition between Idle,
 // Running, Paused and Free-running, a whole run, the error boxes, the slider steps.
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QScreen>
 #include <QThread>
@@ -134,16 +135,25 @@ class RunControlTest : public QObject {
     QCOMPARE(Unit1::czas, held);
   }
 
-  // When handling falls behind, one tick is pending at most and the missed ones are not made up.
+  // The real timer held up for ten intervals: the one tick that was pending comes, the missed
+  // ones are not made up, and the next ones keep the pace from there (the rule itself is tested
+  // in tick_schedule_test.cpp). A slower machine only brings them later, which passes too.
   void lateTicksAreNotMadeUp() {
     TForm1 f;
+    QElapsedTimer since;
+    std::vector<qint64> ticks;  // when each tick's handler ran, from the end of the hold-up
+    const std::function<void()> handler = f.Timer1->OnTimer;
+    f.Timer1->OnTimer = [&] {
+      ticks.push_back(since.elapsed());
+      handler();
+    };
     f.Kontynuacja1->trigger();
-    QThread::msleep(200);
-    QCoreApplication::processEvents();
-    QCOMPARE(Unit1::czas, 1.0 / 18);
-    QCoreApplication::processEvents();
-    QCOMPARE(Unit1::czas, 1.0 / 18);
+    QThread::msleep(300);
+    since.start();
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 4, 10000);
     f.Pauza1->trigger();
+    for (std::size_t k = 0; k < ticks.size(); ++k)
+      QVERIFY2(ticks[k] >= qint64(30 * k), qPrintable(QString("tick %1 after %2 ms").arg(k).arg(ticks[k])));
   }
 
   void fullRunAtOnePercent() {
