@@ -9,10 +9,7 @@
 extern "C" EMSCRIPTEN_KEEPALIVE void sprezolin_start() {
   load_system_settings();
   // The window belongs to the page from now on: application_terminate destroys it.
-  auto* window = new TForm1;
-  // The page's scripts and tests find the two pictures by these names.
-  window->wykres1->set_element_id("wykres1");
-  window->wykres2->set_element_id("wykres2");
+  new TForm1;
   native::Image::show_changes();
   refresh_slider_values();
 }

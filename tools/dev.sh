@@ -17,17 +17,21 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake ninja-build pkg-config qt6-base-dev qt6-wayland-dev libxcb1-dev libjpeg62-turbo-dev libjpeg-turbo-progs
   libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
-  fonts-liberation2 fonts-dejavu-core python3 strace
+  fonts-liberation2 fonts-dejavu-core python3 python3-fonttools python3-brotli strace
   desktop-file-utils appstream lintian dpkg-dev file
   clang libclang-rt-14-dev valgrind
   weston qt6-wayland
   emscripten nodejs chromium
+  firefox-esr webkit2gtk-driver locales iproute2
 )
 # npm comes with some builds of Node and is Debian's own package beside Debian's.
 command -v npm >/dev/null || packages+=(npm)
 
 # Debian's em++ needs Node to find Debian's JavaScript modules (acorn among them).
 export NODE_PATH=/usr/share/nodejs
+
+sudo=()
+((EUID == 0)) || sudo=(sudo)
 
 install_missing() {
   local missing=()
@@ -36,10 +40,18 @@ install_missing() {
   done
   ((${#missing[@]} == 0)) && return 0
   echo "Installing: ${missing[*]}"
-  local sudo=()
-  ((EUID == 0)) || sudo=(sudo)
   "${sudo[@]}" apt-get update
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# The locales the browser tests show the page in: WebKit takes the browser's language from the
+# environment's locale, and only from one that glibc has.
+make_locales() {
+  local installed
+  installed=$(locale -a)
+  for name in pl_PL en_US de_CH pt_BR; do
+    grep -qix "$name.utf8" <<<"$installed" || "${sudo[@]}" localedef -i "$name" -f UTF-8 "$name.UTF-8"
+  done
 }
 
 # The browser tests' npm packages, as pinned by their lock file, when missing or older than it.
@@ -53,11 +65,7 @@ web_test_packages() {
 build() {
   local preset=${1:-default}
   local tree=build/$preset
-  if [[ $preset == web ]]; then
-    tree=build/web-build
-    # A build tree from before the page had a folder of its own: the page goes there now.
-    if [[ -f build/web/CMakeCache.txt ]]; then rm -rf build/web; fi
-  fi
+  [[ $preset == web ]] && tree=build/web-build
   [[ -f $tree/CMakeCache.txt ]] || cmake --preset "$preset"
   cmake --build --preset "$preset" -j "$(nproc)"
 }
@@ -76,6 +84,7 @@ case "${1:-}" in
     # The whole suite twice: on the build that ships, then under AddressSanitizer and
     # UndefinedBehaviorSanitizer, where any report fails the test that made it.
     install_missing
+    make_locales
     build
     build web
     web_test_packages

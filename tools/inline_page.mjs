@@ -1,54 +1,48 @@
 // Writes the page's index.html with the style sheets and scripts its template marks data-inline
 // written into it, so that the browser has them with the page itself instead of asking for each:
 //   node tools/inline_page.mjs <out.html> <template.html> <name>=<file>...
-// <link rel="stylesheet" href="name" data-inline> becomes a <style>, <script src="name"
-// data-inline></script> a <script>, each with the file given for its name. Scripts marked
-// data-inline="group" that follow one another with the same group become one script, so that the
-// browser runs them in one task: the parser may stop between two scripts and let a frame in. The
+// A <link rel="stylesheet" href="name" data-inline> becomes a <style>, a <script src="name"
+// data-inline></script> a <script>, whatever the order of their attributes, each with the files
+// given for its name one after another. Classic scripts share their top-level names anyway, and
+// the 'use strict' of the first holds for those after it, so each must be strict already. The
 // page's Content-Security-Policy then allows exactly these: the hash of each is added to its
 // style-src or script-src.
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
 
 const [out, template, ...pairs] = process.argv.slice(2);
-const files = new Map(pairs.map((pair) => [pair.slice(0, pair.indexOf('=')), pair.slice(pair.indexOf('=') + 1)]));
-const hashes = { 'style-src': [], 'script-src': [] };
-
-function content(name, closing) {
-  if (!files.has(name)) throw new Error(`${template}: no file given for ${name}`);
-  const text = readFileSync(files.get(name), 'utf8').trimEnd();
-  if (text.toLowerCase().includes(closing)) throw new Error(`${files.get(name)} holds ${closing}, which would end it early`);
-  return text;
+const files = new Map();  // name -> its files, in order
+for (const pair of pairs) {
+  const name = pair.slice(0, pair.indexOf('='));
+  files.set(name, [...(files.get(name) ?? []), pair.slice(pair.indexOf('=') + 1)]);
 }
+const hashes = { 'style-src': [], 'script-src': [] };
+const used = new Set();
+
+const attributes = (tag) => new Map([...tag.matchAll(/\s([\w-]+)(?:="([^"]*)")?/g)].map((a) => [a[1], a[2] ?? '']));
 const hash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 
+function inlined(name, element, directive) {
+  if (!files.has(name)) throw new Error(`${template}: no file given for ${name}`);
+  used.add(name);
+  const text = files.get(name).map((file) => {
+    const part = readFileSync(file, 'utf8').trimEnd();
+    if (part.toLowerCase().includes(`</${element}`)) throw new Error(`${file} holds </${element}, which would end it early`);
+    if (element === 'script' && !/^(\/\/.*\n)*'use strict';/.test(part)) throw new Error(`${file} does not start with 'use strict'`);
+    return `${element === 'script' ? `// ${path.basename(file)}\n` : ''}${part}\n`;
+  }).join('\n');
+  hashes[directive].push(hash(text));
+  return `<${element}>${text}</${element}>`;
+}
+
 let html = readFileSync(template, 'utf8');
-html = html.replace(/<link rel="stylesheet" href="([^"]+)" data-inline>/g, (_, name) => {
-  const text = content(name, '</style');
-  hashes['style-src'].push(hash(text));
-  return `<style>${text}</style>`;
+html = html.replace(/<link\b[^>]*>|<script\b[^>]*><\/script>/g, (tag) => {
+  const a = attributes(tag);
+  if (!a.has('data-inline')) return tag;
+  return tag.startsWith('<link') ? inlined(a.get('href'), 'style', 'style-src') : inlined(a.get('src'), 'script', 'script-src');
 });
-const script = /<script src="([^"]+)" data-inline(?:="([^"]+)")?><\/script>/g;
-const runs = [];
-for (const tag of html.matchAll(script)) {
-  const last = runs.at(-1);
-  const joined = last && tag[2] && last.group === tag[2] && !html.slice(last.end, tag.index).trim();
-  if (joined) {
-    last.names.push(tag[1]);
-    last.end = tag.index + tag[0].length;
-  } else {
-    runs.push({ start: tag.index, end: tag.index + tag[0].length, group: tag[2], names: [tag[1]] });
-  }
-}
-let written = '';
-let at = 0;
-for (const run of runs) {
-  const text = run.names.map((name) => content(name, '</script')).join('\n');
-  hashes['script-src'].push(hash(text));
-  written += `${html.slice(at, run.start)}<script>${text}</script>`;
-  at = run.end;
-}
-html = written + html.slice(at);
+for (const name of files.keys()) if (!used.has(name)) throw new Error(`${template}: nothing in it is ${name}`);
 for (const [directive, list] of Object.entries(hashes)) {
   if (list.length === 0) continue;
   const before = html;

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Draws the program's icon: a teacher pointing a stick at a board with a spring and a wave.
 
-32 x 32 pixels in the 16 colours of the classic VGA palette, written as XPM (which Qt reads
-without any plugin) for the window, and as PNGs of 16, 32 and 48 pixels for the desktop's menu,
-all from the same pixel art. Run from the source tree: python3 tools/make_icon.py [output folder]
+32 x 32 pixels in the 16 colours of the classic VGA palette, written as PNGs of 16, 32 and 48
+pixels for the window, the desktop's menu and the web page, and of 192 and 512 for the web page
+installed as an app, all from the same pixel art. Run from the source tree: python3 tools/make_icon.py [output folder]
 (resources/ when none is given).
 """
 import collections
@@ -87,15 +87,6 @@ def halved(art):
     return out
 
 
-def xpm(art):
-    used = sorted({c for row in art for c in row if c != " "})
-    lines = [f'"{len(art)} {len(art)} {len(used) + 1} 1",', '"  c None",']
-    lines += [f'"{c} c {PALETTE[c]}",' for c in used]
-    lines += ['"' + "".join(row) + '",' for row in art]
-    lines[-1] = lines[-1].rstrip(",")
-    return ("/* XPM */\nstatic const char* sprezolin[] = {\n" + "\n".join(lines) + "\n};\n").encode()
-
-
 def png(art):
     """An indexed PNG with a transparent entry 0; no time stamp, so the bytes depend on the art only."""
     keys = [" "] + sorted({c for row in art for c in row if c != " "})
@@ -115,10 +106,11 @@ def png(art):
 default_folder = pathlib.Path(__file__).resolve().parent.parent / "resources"
 folder = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else default_folder
 outputs = {
-    "sprezolin.xpm": xpm(img),
     "sprezolin-16.png": png(halved(img)),
     "sprezolin-32.png": png(img),
     "sprezolin-48.png": png(enlarged(img, 48)),
+    "sprezolin-192.png": png(enlarged(img, 192)),
+    "sprezolin-512.png": png(enlarged(img, 512)),
 }
 for name, data in outputs.items():
     (folder / name).write_bytes(data)

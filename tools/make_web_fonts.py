@@ -9,7 +9,8 @@ main window shows, with the characters it shows, made from their bytes: such a f
 once, so the page's first layout has it, where a face from a style sheet is decoded some tasks
 later and the first frame would show the window's text in another font or none; the fewer
 characters, the sooner. info-windows.css holds the rest, which the page loads after its first
-frame: the information windows' faces, and the main window's for every other character.
+frame: the information windows' faces, with the characters of the texts in info_windows/, and the
+main window's faces for those of them it does not show.
 
 The cut-down fonts are modified versions, so they carry names of their own (the Liberation
 licence reserves its name); the page gives them the faces the program asks for
@@ -21,23 +22,48 @@ with /usr/bin/python3. The output is committed: the web build needs none of thes
 import base64
 import io
 import pathlib
+import re
 import shutil
+import sys
 
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-OUT = ROOT / "web" / "fonts"
+OUT = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "web" / "fonts"
 LIBERATION = pathlib.Path("/usr/share/fonts/truetype/liberation2")
 DEJAVU = pathlib.Path("/usr/share/fonts/truetype/dejavu")
 
-# Latin with every Polish letter, the dashes and quotation marks, and the omega of the description.
-ALL = set(subset.parse_unicodes("U+0020-007E,U+00A0-00FF,U+0100-017F,U+2013-2014,U+2018-201E,U+2026,U+03C9"))
-# What the main window and its notices show: ASCII, the no-break space and the Polish letters.
-MAIN_WINDOW = set(subset.parse_unicodes(
-    "U+0020-007E,U+00A0,U+00D3,U+00F3,U+0104-0107,U+0118-0119,U+0141-0144,U+015A-015B,U+0179-017C"))
-# The main window's faces for every other character, in info-windows.css.
-REST = ALL - MAIN_WINDOW
+
+def literal_characters(folder: pathlib.Path, pattern: str) -> set[int]:
+    """Every character of the string literals in the folder's files: what they can put on screen."""
+    characters = set()
+    for source in sorted(folder.glob(pattern)):
+        for quote in "\"'":
+            for literal in re.findall(quote + r"((?:[^" + quote + r"\\\n]|\\.)*)" + quote,
+                                      source.read_text(encoding="utf-8")):
+                characters |= {ord(c) for c in re.sub(r"\\(.)", r"\1", literal)}
+    return characters
+
+
+def page_characters() -> set[int]:
+    """What the page itself shows: its notices' text and the characters its style sheet adds."""
+    html = (ROOT / "web" / "index.html").read_text(encoding="utf-8")
+    text = re.sub(r"<!--.*?-->|<[^>]*>", "", html, flags=re.S)
+    css = (ROOT / "web" / "page.css").read_text(encoding="utf-8")
+    added = {int(code, 16) for value in re.findall(r'content: "([^"]*)"', css)
+             for code in re.findall(r"\\([0-9a-fA-F]+)", value)}
+    return {ord(c) for c in text if not c.isspace()} | added
+
+
+# What the main window, its error box and the page's notices show: their texts, the digits and
+# both decimal separators of the labels, the spaces.
+MAIN_WINDOW = (literal_characters(ROOT / "main_window", "*.[ch]*") | literal_characters(ROOT / "web", "*.js")
+               | page_characters() | set(map(ord, "0123456789.,-")) | {0x20, 0xA0})
+# What the information windows show.
+INFO = literal_characters(ROOT / "info_windows", "*.[ch]*")
+# The main window's faces for the information windows' other characters, in info-windows.css.
+REST = INFO - MAIN_WINDOW
 
 # file, source file, our family name, style name, the face it stands for, CSS weight, CSS style, characters
 FONTS = [
@@ -47,15 +73,15 @@ FONTS = [
     ("info-windows.css", DEJAVU / "DejaVuSans.ttf", "Sprezolin UI", "Book", "Sprezolin UI", 400, "normal", REST),
     ("info-windows.css", LIBERATION / "LiberationSans-Regular.ttf", "Sprezolin Sans", "Regular", "Arial", 400, "normal",
      REST),
-    ("info-windows.css", LIBERATION / "LiberationSans-Bold.ttf", "Sprezolin Sans", "Bold", "Arial", 700, "normal", ALL),
+    ("info-windows.css", LIBERATION / "LiberationSans-Bold.ttf", "Sprezolin Sans", "Bold", "Arial", 700, "normal", INFO),
     ("info-windows.css", LIBERATION / "LiberationSerif-Regular.ttf", "Sprezolin Serif", "Regular", "Times New Roman",
-     400, "normal", ALL),
+     400, "normal", INFO),
     ("info-windows.css", LIBERATION / "LiberationSerif-Italic.ttf", "Sprezolin Serif", "Italic", "Times New Roman",
-     400, "italic", ALL),
+     400, "italic", INFO),
     ("info-windows.css", LIBERATION / "LiberationSerif-BoldItalic.ttf", "Sprezolin Serif", "Bold Italic",
-     "Times New Roman", 700, "italic", ALL),
+     "Times New Roman", 700, "italic", INFO),
     ("info-windows.css", LIBERATION / "LiberationMono-BoldItalic.ttf", "Sprezolin Mono", "Bold Italic", "Courier New",
-     700, "italic", ALL),
+     700, "italic", INFO),
 ]
 
 
@@ -116,7 +142,7 @@ def main() -> None:
         else:
             sheets.setdefault(sheet, [f"/*{heading[2:]} */"]).append(
                 f'@font-face {{ font-family: "{face}"; font-weight: {weight}; font-style: {css_style}; '
-                + (f'unicode-range: {unicode_range(characters)}; ' if characters != ALL else '') +
+                + (f'unicode-range: {unicode_range(characters)}; ' if characters != INFO else '') +
                 f'src: url("data:font/woff2;base64,{data}") format("woff2"); }}')
     for sheet, lines in sheets.items():
         if sheet.endswith(".js"):

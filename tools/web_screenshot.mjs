@@ -1,17 +1,12 @@
-// Renders docs/web-screenshot.png: the page in Debian's headless Chromium, two seconds into a run
-// at full amplitude, as the desktop's screenshot shows the window.
+// Renders docs/web-screenshot.png (tests/web/lib/web_screenshot.mjs says what it shows); the test
+// web_screenshot_current fails when the page no longer shows it.
 //   node tools/web_screenshot.mjs        (after tools/dev.sh web and npm ci in tests/web)
+import { writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { setTimeout as sleep } from 'node:timers/promises';
 
-import { alt, keysOn } from '../tests/web/lib/app.mjs';
-import { withPage } from '../tests/web/lib/browser.mjs';
 import { root } from '../tests/web/lib/paths.mjs';
+import { webScreenshot } from '../tests/web/lib/web_screenshot.mjs';
 
-await withPage(async (page) => {
-  await page.setViewportSize({ width: 760, height: 560 });
-  await keysOn(page, 'Amplituda', 'End');
-  await alt(page, 's');
-  await sleep(2000);
-  await page.screenshot({ path: path.join(root, 'docs/web-screenshot.png') });
-}, { locale: 'pl-PL' });
+const out = path.join(root, 'docs/web-screenshot.png');
+writeFileSync(out, await webScreenshot());
+console.log(`wrote ${out}`);

@@ -1,10 +1,8 @@
-// The menu bar: commands straight on the bar and one kind of drop-down, access keys chosen as
-// the desktop's menus choose them, Alt+letter, and the bar's keyboard mode (Alt alone or F10).
+// The menu bar: commands straight on the bar and one kind of drop-down, the access keys that the
+// program chose shown and taken with Alt+letter, and the bar's keyboard mode (Alt alone or F10).
 'use strict';
 
 (() => {
-  // Without page.js there is no program to serve; the page's failure notice says so.
-  if (typeof SprezolinPage === 'undefined') return;
   const page = SprezolinPage;
   let bar = null;
   let active = null;     // the bar item the keyboard is on, in the bar's keyboard mode
@@ -71,23 +69,17 @@
     return slot;
   };
 
-  // Within one menu each item in turn takes the first letter or digit of its caption that no
-  // earlier item has taken; it is shown underlined.
-  function assignAccessKeys(menu) {
-    const items = menu === bar ? barItems() : [...menu.content.children];
-    const taken = new Set();
-    for (const item of items) {
-      const characters = [...item.caption];
-      const at = characters.findIndex((c) => /[\p{L}\p{N}]/u.test(c) && !taken.has(c.toUpperCase()));
-      if (at < 0) continue;
-      item.key = characters[at].toUpperCase();
-      taken.add(item.key);
-      const mark = document.createElement('span');
-      mark.className = 'access-key';
-      mark.textContent = characters[at];
-      item.replaceChildren(characters.slice(0, at).join(''), mark, characters.slice(at + 1).join(''));
-      item.setAttribute('aria-keyshortcuts', menu === bar ? 'Alt+' + item.key : item.key);
-    }
+  // The access key the program chose for an item (a command, or a drop-down's title): the
+  // character at `at` of its caption, underlined, and `key`, its upper case.
+  function setAccessKey(entry, at, key) {
+    const item = entry.item ?? entry;
+    const characters = [...item.caption];
+    item.key = key;
+    const mark = document.createElement('span');
+    mark.className = 'access-key';
+    mark.textContent = characters[at];
+    item.replaceChildren(characters.slice(0, at).join(''), mark, characters.slice(at + 1).join(''));
+    item.setAttribute('aria-keyshortcuts', entry.parentNode === bar ? 'Alt+' + key : key);
   }
 
   function highlight(item) {
@@ -151,13 +143,16 @@
     return usable[(at + step + usable.length) % usable.length];
   }
 
-  function keyOf(event) {
-    if (event.key.length === 1) return event.key.toUpperCase();
-    const code = /^(?:Key|Digit)(.)$/.exec(event.code);
-    return code ? code[1] : null;
+  // The item a key chooses among `items`: the one whose access key is the character the key
+  // typed, else the letter or digit of the physical key (code), so that Option+S on a Mac, which
+  // types "ß", does what Alt+S does. AltGr chooses none: it types the Polish letters ("ś" on S),
+  // and comes as Ctrl+Alt on Windows, as AltGraph elsewhere.
+  function matching(items, event) {
+    if (event.getModifierState('AltGraph') || (event.ctrlKey && event.altKey)) return undefined;
+    const typed = event.key.length === 1 ? event.key.toUpperCase() : null;
+    const physical = /^(?:Key|Digit)(.)$/.exec(event.code)?.[1];
+    return items.find((item) => item.key === typed) ?? items.find((item) => item.key === physical);
   }
-
-  const matching = (items, key) => key && items.find((item) => item.key === key);
 
   function keyDown(event) {
     if (!bar) return;
@@ -174,7 +169,7 @@
       return;
     }
     if (event.altKey && !event.ctrlKey && !event.metaKey) {
-      const item = matching(popupItems(), keyOf(event)) ?? matching(barItems(), keyOf(event));
+      const item = matching(popupItems(), event) ?? matching(barItems(), event);
       if (!item) return;
       event.preventDefault();
       if (item.dropDown || !openSlot) leave(false);
@@ -206,7 +201,7 @@
         leave(true);
         return true;
       default: {
-        const item = matching(barItems(), keyOf(event));
+        const item = matching(barItems(), event);
         if (item) choose(item);
         return Boolean(item) || event.key.length === 1;
       }
@@ -239,7 +234,7 @@
         return true;
       }
       default: {
-        const item = matching(popupItems(), keyOf(event));
+        const item = matching(popupItems(), event);
         if (item) choose(item);
         return Boolean(item) || event.key.length === 1;
       }
@@ -259,5 +254,6 @@
     if (active && !bar?.contains(event.target)) leave(true);
   });
 
-  page.menu = { keyDown, leave, assignAccessKeys };
+  page.menu = { keyDown, leave };
+  page.setAccessKey = (handle, character, letter) => setAccessKey(page.element(handle), character, letter);
 })();

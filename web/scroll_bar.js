@@ -4,8 +4,6 @@
 'use strict';
 
 (() => {
-  // Without page.js there is no program to serve; the page's failure notice says so.
-  if (typeof SprezolinPage === 'undefined') return;
   const page = SprezolinPage;
   const kArrow = 13;        // each end arrow, without the line between it and the trough
   const kThumb = 28;        // with its two edge lines, which lie on the trough's at the ends
@@ -42,7 +40,9 @@
     const span = () => parseInt(el.style.width, 10) - 2 * kArrow - kThumb;
     const move = (position) => {
       const to = Math.min(state.max, Math.max(state.min, position));
-      if (to !== state.position) page.call('slider_moved', handle, to);
+      if (to === state.position) return;
+      page.settleLanguage();  // the label that follows shows a number
+      page.call('slider_moved', handle, to);
     };
 
     el.setState = (min, max, position, enabled) => {
@@ -123,11 +123,13 @@
       }
     });
 
-    // The thumb follows the pointer by whole positions, held where it was grabbed.
+    // The thumb follows the pointer by whole positions, held where it was grabbed. The pointer
+    // moves in the page's pixels, the thumb in the window's, which the page may show larger.
     function drag(event) {
       const grab = event.clientX - thumb.getBoundingClientRect().left;
       const follow = (e) => {
-        const offset = e.clientX - el.getBoundingClientRect().left - kArrow - grab;
+        const box = el.getBoundingClientRect();
+        const offset = (e.clientX - box.left - grab) / (box.width / el.offsetWidth) - kArrow;
         move(valueAt(state.min, state.max, Math.round(offset), span()));
       };
       el.addEventListener('pointermove', follow);

@@ -15,3 +15,8 @@ TButton::TButton(native::Widget* parent, int left, int top, int width, int heigh
 void TButton::SetDefault(bool is_default) { page::set_attribute(handle(), "data-default", is_default ? "1" : ""); }
 
 void TButton::SetFocus() { page::focus(handle()); }
+
+// Every button of the page is a TButton.
+void native::Button::clicked() {
+  if (const auto& button = static_cast<TButton&>(*this); button.OnClick) button.OnClick();
+}

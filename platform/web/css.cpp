@@ -1,8 +1,7 @@
 #include "platform/web/css.h"
 
-#include <cstdio>
-
-#include "platform/web/page.h"
+#include <cstdint>
+#include <cstdlib>
 
 std::string css_font_family(std::string_view face) {
   // The page ships these three faces under the names the program asks for (fonts/), and for
@@ -14,27 +13,23 @@ std::string css_font_family(std::string_view face) {
 }
 
 std::string css_colour(TColor colour) {
-  char text[8];
-  std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(ColorToRGB(colour)));
+  const std::uint32_t rgb = ColorToRGB(colour);
+  std::string text = "#";
+  for (int shift = 20; shift >= 0; shift -= 4) text += "0123456789abcdef"[(rgb >> shift) & 0xFU];
   return text;
 }
 
+// A twip is a twentieth of a point: at most two decimals, without trailing zeros.
 std::string css_points(int twips) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%gpt", twips / 20.0);
-  return text;
-}
-
-void apply_font(int handle, const TFontSpec& font) {
-  if (!font.face) return;
-  page::set_style(handle, "font-family", css_font_family(font.face));
-  page::set_style(handle, "font-size", std::to_string(font.pixels) + "px");
-  page::set_style(handle, "font-weight", (font.style & fsBold) != 0 ? "bold" : "normal");
-  page::set_style(handle, "font-style", (font.style & fsItalic) != 0 ? "italic" : "normal");
-  std::string decoration;
-  if ((font.style & fsUnderline) != 0) decoration += "underline ";
-  if ((font.style & fsStrikeOut) != 0) decoration += "line-through";
-  page::set_style(handle, "text-decoration", decoration.empty() ? "none" : decoration);
+  const int hundredths = std::abs(twips) * 5;
+  std::string text = twips < 0 ? "-" : "";
+  text += std::to_string(hundredths / 100);
+  if (const int fraction = hundredths % 100; fraction != 0) {
+    text += '.';
+    text += static_cast<char>('0' + fraction / 10);
+    if (fraction % 10 != 0) text += static_cast<char>('0' + fraction % 10);
+  }
+  return text + "pt";
 }
 
 std::string html_text(std::string_view text) {

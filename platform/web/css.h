@@ -12,7 +12,8 @@ std::string css_font_family(std::string_view face);
 std::string css_colour(TColor colour);
 // Twips as CSS points, exactly: a twip is a twentieth of a point.
 std::string css_points(int twips);
-// Sets face, size and effects of a font on the element; a font without a face changes nothing.
+// Sets face, size and effects of a font on the element; a font without a face changes nothing
+// (apply_font.cpp).
 void apply_font(int handle, const TFontSpec& font);
 // Text as HTML text, with <, > and & written as entities.
 std::string html_text(std::string_view text);

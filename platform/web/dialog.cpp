@@ -16,6 +16,11 @@ void TDialog::SetTabOrder(std::initializer_list<native::Widget*> controls) { set
 
 void TDialog::SetModalResult(int) { close(); }
 
+// Every dialog of the page is a TDialog; its close box closes it as a result of 0 would.
+void native::Dialog::close_box() {
+  if (is_open()) static_cast<TDialog&>(*this).SetModalResult(0);
+}
+
 // Returns at once; `closed` runs in a task of its own once the window has closed.
 void run_modal(TDialog& window, std::function<void()> closed) {
   window.open_modal(std::move(closed));

@@ -6,11 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/button.h"
-#include "platform/dialog.h"
-#include "platform/image_control.h"
-#include "platform/menu.h"
-#include "platform/scroll_bar.h"
+#include "native_types.h"
 #include "platform/web/hooks.h"
 #include "platform/web/page.h"
 
@@ -24,9 +20,11 @@ void dispatch(Handler handler) {
   refresh_slider_values();
 }
 
-template <class Type>
-Type* widget(int handle) {
-  return dynamic_cast<Type*>(native::Widget::find(handle));
+template <class Event>
+void to_widget(int handle, Event event) {
+  dispatch([=] {
+    if (native::Widget* widget = native::Widget::find(handle)) event(*widget);
+  });
 }
 
 }  // namespace
@@ -37,46 +35,33 @@ EMSCRIPTEN_KEEPALIVE void sprezolin_scheduled(int id) {
   dispatch([id] { page::run_scheduled(id); });
 }
 
-// The position the user asked for: a step, an end, or where the thumb was dragged.
+// The position the user asked for on a slider.
 EMSCRIPTEN_KEEPALIVE void sprezolin_slider_moved(int handle, int position) {
-  dispatch([=] {
-    if (TScrollBar* bar = widget<TScrollBar>(handle); bar && bar->Enabled()) bar->SetPosition(position);
-  });
+  to_widget(handle, [position](native::Widget& w) { w.moved_to(position); });
 }
 
 // A menu command chosen or a button pressed.
 EMSCRIPTEN_KEEPALIVE void sprezolin_clicked(int handle) {
-  dispatch([handle] {
-    if (TMenuItem* item = widget<TMenuItem>(handle)) {
-      if (item->Enabled() && item->OnClick) item->OnClick();
-    } else if (TButton* button = widget<TButton>(handle); button && button->OnClick) {
-      button->OnClick();
-    }
-  });
+  to_widget(handle, [](native::Widget& w) { w.clicked(); });
 }
 
 EMSCRIPTEN_KEEPALIVE void sprezolin_close_box(int handle) {
-  dispatch([handle] {
-    if (TDialog* window = widget<TDialog>(handle); window && window->is_open()) window->SetModalResult(0);
-  });
+  to_widget(handle, [](native::Widget& w) { w.close_box(); });
 }
 
 EMSCRIPTEN_KEEPALIVE void sprezolin_settings_changed() {
   dispatch([] {
-    for (native::Widget* top : native::Widget::top_level())
-      if (auto* window = dynamic_cast<native::MainWindow*>(top); window && window->OnSettingChange)
-        window->OnSettingChange();
+    for (native::Widget* top : native::Widget::top_level()) top->settings_changed();
   });
 }
 
 // A picture that load_jpeg gave the page to decode is ready.
 EMSCRIPTEN_KEEPALIVE void sprezolin_picture_decoded(int handle, int width, int height) {
-  dispatch([=] {
-    TImage* image = widget<TImage>(handle);
-    if (!image || width <= 0 || height <= 0) return;
+  to_widget(handle, [=](native::Widget& w) {
+    if (width <= 0 || height <= 0) return;
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
     page::take_picture(handle, rgba.data());
-    show_picture(*image, rgba, width, height);
+    w.picture_decoded(rgba, width, height);
   });
 }
 

@@ -10,19 +10,11 @@
 #include <map>
 #include <string>
 
+#include "platform/glyph_key.h"
 #include "platform/glyphs.h"
 #include "platform/web/glyph_table.h"
 
 namespace {
-
-std::string key(std::string_view face, int height, std::string_view text) {
-  std::string k(face);
-  k += '\0';
-  k += std::to_string(height);
-  k += '\0';
-  k += text;
-  return k;
-}
 
 const std::map<std::string, TextMask, std::less<>>& masks() {
   static const auto table = [] {
@@ -32,7 +24,7 @@ const std::map<std::string, TextMask, std::less<>>& masks() {
       const std::string_view ink(b.ink, static_cast<std::size_t>(b.width) * b.height);
       m.ink.reserve(ink.size());
       for (const char c : ink) m.ink.push_back(c == '#' ? 1 : 0);
-      t.emplace(key(b.face, b.font_height, b.text), std::move(m));
+      t.emplace(glyph_key(b.face, b.font_height, b.text), std::move(m));
     }
     return t;
   }();
@@ -44,6 +36,6 @@ const std::map<std::string, TextMask, std::less<>>& masks() {
 const TextMask& text_mask(const TFont& font, std::string_view utf8) {
   static const TextMask empty;
   const auto& table = masks();
-  const auto it = table.find(key(font.Name, font.Height, utf8));
+  const auto it = table.find(glyph_key(font.Name, font.Height, utf8));
   return it == table.end() ? empty : it->second;
 }

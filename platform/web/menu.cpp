@@ -5,26 +5,29 @@
 
 TMainMenu::TMainMenu(TForm& form) : native::MenuBar(&form) {}
 
-void TMainMenu::AssignAccessKeys() { page::assign_access_keys(handle()); }
+void TMainMenu::AssignAccessKeys() { show_access_keys(); }
 
 TSubMenu::TSubMenu(TMainMenu& bar, std::string_view caption) : native::DropDown(&bar) {
   page::set_text(handle(), caption);
+  bar.add_item(handle(), caption);
 }
 
-void TSubMenu::AssignAccessKeys() { page::assign_access_keys(handle()); }
+void TSubMenu::AssignAccessKeys() { show_access_keys(); }
 
 TMenuItem::TMenuItem(TMainMenu& bar, std::string_view caption) : native::MenuCommand(&bar) {
   page::set_text(handle(), caption);
-  bind();
+  bar.add_item(handle(), caption);
 }
 
 TMenuItem::TMenuItem(TSubMenu& menu, std::string_view caption) : native::MenuCommand(&menu) {
   page::set_text(handle(), caption);
-  bind();
+  menu.add_item(handle(), caption);
 }
 
-// The page sends the choice of this command to events.cpp, which runs OnClick while it is enabled.
-void TMenuItem::bind() {}
+// The page sends the choice of a command here (events.cpp); every menu command is a TMenuItem.
+void native::MenuCommand::clicked() {
+  if (const auto& item = static_cast<TMenuItem&>(*this); item.Enabled() && item.OnClick) item.OnClick();
+}
 
 bool TMenuItem::Enabled() const { return enabled_; }
 

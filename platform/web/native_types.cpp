@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/access_keys.h"
 #include "platform/bitmap.h"
 #include "platform/web/page.h"
 #include "platform/web/rich_text.h"
@@ -47,8 +48,6 @@ std::vector<Widget*> Widget::top_level() {
   return tops;
 }
 
-void Widget::set_element_id(std::string_view id) { page::set_id(handle_, id); }
-
 void Widget::set_tab_order(std::initializer_list<Widget*> controls) {
   std::vector<int> handles(controls.size());
   std::transform(controls.begin(), controls.end(), handles.begin(), [](const Widget* w) { return w->handle_; });
@@ -81,6 +80,15 @@ void Dialog::close() {
   open_ = false;
   page::close_modal(handle());
   if (closed_) closing_task_ = page::schedule(0, std::exchange(closed_, nullptr));
+}
+
+void Menu::show_access_keys() const {
+  std::vector<std::string_view> captions(items_.size());
+  std::transform(items_.begin(), items_.end(), captions.begin(),
+                 [](const Item& item) -> std::string_view { return item.caption; });
+  const std::vector<std::optional<AccessKey>> keys = choose_access_keys(captions);
+  for (std::size_t i = 0; i < items_.size(); ++i)
+    if (keys[i]) page::set_access_key(items_[i].handle, static_cast<int>(keys[i]->character), keys[i]->letter);
 }
 
 namespace {
@@ -117,14 +125,8 @@ void Image::changed(int left, int top, int right, int bottom) {
   right_ = std::max(right_, right), bottom_ = std::max(bottom_, bottom);
 }
 
-namespace {
-// A canvas takes R, G, B, A bytes, which read as one little-endian word are 0xAABBGGRR; the
-// bitmap's words are 0xFFRRGGBB.
-std::uint32_t canvas_pixel(std::uint32_t p) {
-  return 0xff000000U | ((p & 0xffU) << 16) | (p & 0xff00U) | ((p >> 16) & 0xffU);
-}
-}  // namespace
-
+// The bitmap's pixels are the canvas's R, G, B, A bytes already (pixel_format.h): the canvas
+// copies the changed box straight from them. The copy kept here is only to find that box.
 void Image::show_change() {
   pending_ = false;
   const TBitmap* bitmap = shown();
@@ -133,25 +135,29 @@ void Image::show_change() {
   const int height = bitmap->Height();
   const std::uint32_t* pixels = bitmap->Pixels();
   const auto at = [width](int x, int y) { return static_cast<std::size_t>(y) * width + x; };
-  if (on_canvas_.size() != at(0, height)) {
-    on_canvas_.resize(at(0, height));
-    std::transform(pixels, pixels + at(0, height), on_canvas_.begin(), canvas_pixel);
-    page::paint(handle(), on_canvas_.data(), width, height, 0, 0, width, height);
+  if (on_canvas_size_ != at(0, height)) {
+    on_canvas_size_ = at(0, height);
+    on_canvas_.reset(new std::uint32_t[on_canvas_size_]);
+    std::copy(pixels, pixels + on_canvas_size_, on_canvas_.get());
+    page::paint(handle(), pixels, width, height, 0, 0, width, height);
     return;
   }
-  // The smallest box around the pixels that differ, and the canvas's copy brought up to date.
+  // The smallest box around the pixels that differ from what the canvas shows, row by row: the
+  // first and the last that differ in each row that has any.
   int left = right_, top = bottom_, right = left_, bottom = top_;
   for (int y = top_; y < bottom_; ++y) {
-    for (int x = left_; x < right_; ++x) {
-      const std::uint32_t now = canvas_pixel(pixels[at(x, y)]);
-      std::uint32_t& old = on_canvas_[at(x, y)];
-      if (old == now) continue;
-      old = now;
-      left = std::min(left, x), right = std::max(right, x + 1);
-      top = std::min(top, y), bottom = std::max(bottom, y + 1);
-    }
+    const std::uint32_t* now = pixels + at(0, y);
+    std::uint32_t* shown = on_canvas_.get() + at(0, y);
+    int first = left_;
+    while (first < right_ && now[first] == shown[first]) ++first;
+    if (first == right_) continue;
+    int last = right_;
+    while (now[last - 1] == shown[last - 1]) --last;
+    std::copy(now + first, now + last, shown + first);
+    left = std::min(left, first), right = std::max(right, last);
+    top = std::min(top, y), bottom = y + 1;
   }
-  if (left < right) page::paint(handle(), on_canvas_.data(), width, height, left, top, right, bottom);
+  if (left < right) page::paint(handle(), pixels, width, height, left, top, right, bottom);
 }
 
 void Image::show_changes() {

@@ -3,9 +3,11 @@
 // over elements of the page. Each widget is one element, known to the page by the widget's
 // handle and placed inside its parent's element; a parent destroys its children, as Qt's widgets
 // do, since the forms make their controls with new and never delete them.
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,8 +37,13 @@ class Widget : public Object {
   // The windows without a parent, in the order they were made.
   static std::vector<Widget*> top_level();
 
-  // Names the element for the page (its id attribute).
-  void set_element_id(std::string_view id);
+  // The page's events (events.cpp) reach the widget they name through these; each kind that
+  // hears one answers it, in its own file, and the others let it pass.
+  virtual void clicked() {}
+  virtual void moved_to(int /*position*/) {}
+  virtual void close_box() {}
+  virtual void picture_decoded(std::span<const std::uint8_t> /*rgba*/, int /*width*/, int /*height*/) {}
+  virtual void settings_changed() {}
 
  protected:
   // The window's keyboard focus goes round these in this order.
@@ -61,6 +68,7 @@ class Label : public Widget {
 class Button : public Widget {
  public:
   explicit Button(Widget* parent) : Widget(parent, "button") {}
+  void clicked() override;
 };
 
 // Keeps Enter, so that it does not reach the window's default button.
@@ -95,6 +103,9 @@ class MainWindow : public Widget {
  public:
   MainWindow() : Widget(nullptr, "window") {}
   std::function<void()> OnSettingChange;
+  void settings_changed() override {
+    if (OnSettingChange) OnSettingChange();
+  }
 };
 
 // A modal window, shown in the page above the others.
@@ -104,6 +115,7 @@ class Dialog : public Widget {
   ~Dialog() override;
 
   bool is_open() const { return open_; }
+  void close_box() override;
   // Shows the window and keeps what to do once it has closed.
   void open_modal(std::function<void()> closed);
   // Hides the window; what was kept runs in a later task, outside the handler that closed it.
@@ -123,6 +135,7 @@ class ScrollBar : public Widget {
   // The live sliders, whose spoken values are brought up to date after each event.
   static const std::vector<ScrollBar*>& all();
   std::string spoken_value;  // as the page has it
+  void moved_to(int position) override;
 
  protected:
   int min_ = 0;
@@ -143,6 +156,7 @@ class Image : public Widget {
 
   // Copies every image's changed area to its canvas.
   static void show_changes();
+  void picture_decoded(std::span<const std::uint8_t> rgba, int width, int height) override;
 
  protected:
   void changed(int left, int top, int right, int bottom);
@@ -153,24 +167,43 @@ class Image : public Widget {
 
   bool pending_ = false;
   int left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;  // the changed area, while pending
-  // What the canvas shows, in the canvas's own byte order; the canvas copies from it directly.
-  // Empty before the first copy.
-  std::vector<std::uint32_t> on_canvas_;
+  // What the canvas shows, to tell what changed; none before the first copy.
+  std::unique_ptr<std::uint32_t[]> on_canvas_;
+  std::size_t on_canvas_size_ = 0;
 };
 
-class MenuBar : public Widget {
+// The menu bar or a drop-down: it keeps its items' captions in order, for their access keys.
+class Menu : public Widget {
  public:
-  explicit MenuBar(Widget* window) : Widget(window, "menubar") {}
+  using Widget::Widget;
+  void add_item(int handle, std::string_view caption) { items_.push_back({handle, std::string(caption)}); }
+
+ protected:
+  // Chooses the items' access keys (platform/access_keys.h) and has the page show them.
+  void show_access_keys() const;
+
+ private:
+  struct Item {
+    int handle;
+    std::string caption;
+  };
+  std::vector<Item> items_;
 };
 
-class DropDown : public Widget {
+class MenuBar : public Menu {
  public:
-  explicit DropDown(Widget* bar) : Widget(bar, "dropdown") {}
+  explicit MenuBar(Widget* window) : Menu(window, "menubar") {}
+};
+
+class DropDown : public Menu {
+ public:
+  explicit DropDown(Widget* bar) : Menu(bar, "dropdown") {}
 };
 
 class MenuCommand : public Widget {
  public:
   explicit MenuCommand(Widget* menu) : Widget(menu, "command") {}
+  void clicked() override;
 
  protected:
   bool enabled_ = true;

@@ -1,7 +1,8 @@
 #pragma once
-// What the C++ side asks of the page (web/page.js, the global SprezolinPage). Every call into
-// JavaScript goes through here; the page answers through the functions of events.cpp.
-// Elements are named by their widget's handle.
+// What the C++ side asks of the page: each function here calls the function of the same job in
+// the page's table (SprezolinPage in web/page.js and the files beside it), all through one
+// call; the page answers through the functions of events.cpp. Elements are named by their
+// widget's handle.
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -10,9 +11,8 @@
 
 namespace page {
 
-void create(int handle, int parent, const char* kind);
+void create(int handle, int parent, std::string_view kind);
 void destroy(int handle);
-void set_id(int handle, std::string_view id);
 // A width below zero leaves the element its content's width.
 void set_geometry(int handle, int left, int top, int width, int height);
 void set_text(int handle, std::string_view text);
@@ -33,13 +33,15 @@ void show_end_notice();
 // Calls end_program in a task of its own.
 void end_later();
 
-void assign_access_keys(int menu);
+// Shows the character at `character` (counted in characters) of a menu item's caption
+// underlined, and makes `letter` (UTF-8) the key that chooses the item.
+void set_access_key(int item, int character, std::string_view letter);
 void set_enabled(int handle, bool enabled);
 void slider_state(int handle, int min, int max, int position, bool enabled);
 void scroll_to(int handle, int top);
 
 // Copies the rectangle [left, right) x [top, bottom) of a width x height picture of R, G, B, A
-// bytes onto the canvas. The picture must stay where it is until the next call for this canvas.
+// bytes onto the canvas.
 void paint(int handle, const std::uint32_t* rgba, int width, int height, int left, int top, int right, int bottom);
 // Decodes the picture in the background; events.cpp hears when it is done and takes its RGBA
 // bytes into `rgba` (width * height * 4 of them) while it handles that event.

@@ -34,9 +34,8 @@ void TRichEdit::load_lines(const std::vector<std::string>& lines) {
   show_document();
 }
 
-// The selection is always the caret alone. The page keeps no caret of its own to bring into
-// view, and the view starts at the top.
-void TRichEdit::collapse_selection() {}
+// The page keeps no caret of its own to bring into view, and the view starts at the top.
+void TRichEdit::set_selection_format(const CharFormat& format) { insertion_ = format; }
 
 void TRichEdit::ScrollToStart() { page::scroll_to(handle(), 0); }
 

@@ -37,13 +37,18 @@ void TScrollBar::SetEnabled(bool enabled) {
 
 void TScrollBar::SetFocus() { page::focus(handle()); }
 
+// The position the user asked for: a step, an end, or where the thumb was dragged. Every slider
+// of the page is a TScrollBar.
+void native::ScrollBar::moved_to(int position) {
+  if (auto& slider = static_cast<TScrollBar&>(*this); slider.Enabled()) slider.SetPosition(position);
+}
+
 void TScrollBar::SetAccessibleName(std::string_view name) { page::set_attribute(handle(), "aria-label", name); }
 
 void refresh_slider_values() {
   for (native::ScrollBar* bar : native::ScrollBar::all()) {
-    auto* slider = dynamic_cast<TScrollBar*>(bar);
-    if (!slider) continue;
-    std::string value = slider->AccessibleValue ? slider->AccessibleValue() : std::to_string(slider->Position());
+    const auto& slider = static_cast<const TScrollBar&>(*bar);
+    std::string value = slider.AccessibleValue ? slider.AccessibleValue() : std::to_string(slider.Position());
     if (value != bar->spoken_value) {
       page::set_attribute(bar->handle(), "aria-valuetext", value);
       bar->spoken_value = std::move(value);

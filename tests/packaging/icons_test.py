@@ -1,6 +1,6 @@
-"""The committed icons are what tools/make_icon.py draws now, and the PNGs are the window's XPM
-icon: the 32 x 32 one pixel for pixel, the 16 and 48 ones in exactly its colours, none lost and
-none blended. ImageMagick reads every file, so a fault in our own PNG writer shows too."""
+"""The committed icons are what tools/make_icon.py draws now, and the others are the 32 x 32
+art in exactly its colours, none lost and none blended. ImageMagick reads every file,
+so a fault in our own PNG writer shows too."""
 import pathlib
 import sys
 import tempfile
@@ -8,6 +8,8 @@ import tempfile
 from common import ICON_SIZES, SOURCE, check, run, run_checks
 
 RESOURCES = SOURCE / "resources"
+# Those of the web page installed as an app, beside the window's and the desktop menu's.
+SIZES = (*ICON_SIZES, 192, 512)
 
 
 def pixels(path):
@@ -25,18 +27,16 @@ def main():
             r = run(sys.executable, SOURCE / "tools" / "make_icon.py", out)
             check(r.returncode == 0, r.stderr)
             made = sorted(p.name for p in pathlib.Path(out).iterdir())
-            check(made == sorted(["sprezolin.xpm", *(f"sprezolin-{n}.png" for n in ICON_SIZES)]), made)
+            check(made == sorted(f"sprezolin-{n}.png" for n in SIZES), made)
             stale = [n for n in made if (pathlib.Path(out) / n).read_bytes() != (RESOURCES / n).read_bytes()]
             check(not stale, f"{stale} differ from what tools/make_icon.py draws: run it and commit")
 
     def same_art():
-        _, window = pixels(RESOURCES / "sprezolin.xpm")
-        for n in ICON_SIZES:
+        _, art = pixels(RESOURCES / "sprezolin-32.png")
+        for n in SIZES:
             size, png = pixels(RESOURCES / f"sprezolin-{n}.png")
             check(size == (n, n), f"sprezolin-{n}.png is {size}")
-            check(set(png) == set(window), f"sprezolin-{n}.png colours differ from the XPM's")
-            if n == 32:
-                check(png == window, "sprezolin-32.png is not the XPM")
+            check(set(png) == set(art), f"sprezolin-{n}.png colours differ from the 32 x 32 art's")
 
     run_checks([("up to date", up_to_date), ("same art", same_art)])
 

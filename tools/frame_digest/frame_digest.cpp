@@ -8,6 +8,7 @@
 
 #include "drawing/spring_view.h"
 #include "drawing/time_plots.h"
+#include "pixel_format.h"
 #include "platform/bitmap.h"
 
 namespace {
@@ -32,11 +33,12 @@ class Digest {
     hash_ = (hash_ ^ word) * 0x9E3779B97F4A7C15u;
     hash_ ^= hash_ >> 32;
   }
+  // Each pixel as its colour, whatever byte order the toolkit keeps it in.
   void add(const TBitmap& b) {
     const std::uint32_t* p = b.Pixels();
     const std::size_t n = static_cast<std::size_t>(b.Width()) * b.Height();
-    for (std::size_t i = 0; i + 1 < n; i += 2) add(pair(p[i], p[i + 1]));
-    if (n % 2 != 0) add(std::uint64_t{p[n - 1]});
+    for (std::size_t i = 0; i + 1 < n; i += 2) add(pair(native::rgb_of(p[i]), native::rgb_of(p[i + 1])));
+    if (n % 2 != 0) add(std::uint64_t{native::rgb_of(p[n - 1])});
   }
   void add(const PlotState& s) {
     add(pair(s.x_pop, s.x_akt));

@@ -1,0 +1,18 @@
+// From a web address the page can be installed as an app (a Chromebook's or a tablet's, from the
+// school's web space) and keeps working offline after the first visit: it names its manifest and,
+// once it is idle, registers its service worker. Opened from a folder (file://) it does neither:
+// browsers allow neither there.
+'use strict';
+
+(() => {
+  if (!/^https?:$/.test(location.protocol)) return;
+  const manifest = document.createElement('link');
+  manifest.rel = 'manifest';
+  manifest.href = 'sprezolin.webmanifest';
+  document.head.append(manifest);
+  // Not on a plain http address other than this computer's own: no secure context, no worker.
+  if (!('serviceWorker' in navigator)) return;
+  window.addEventListener('load', () => (window.requestIdleCallback ?? setTimeout)(() => {
+    navigator.serviceWorker.register('service_worker.js').catch((error) => console.warn('Sprezolin: no offline copy:', error));
+  }));
+})();
