@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
-import { alt, controlsFree, dialog, isFocused, keysOn, runEnded, settlesOn } from './lib/app.mjs';
+import { controlsFree, dialog, keysOn, runEnded, settlesOn } from './lib/app.mjs';
 import { withPage } from './lib/browser.mjs';
 import { desktop } from './lib/desktop.mjs';
 import { expectPicture, samePicture, snap } from './lib/pictures.mjs';
@@ -13,22 +13,22 @@ const TEXT = 'Wybierz amplitudę drgań różną od zera !';
 
 // Opens the error box with Alt+S and checks what it shows.
 async function openErrorBox(page) {
-  await alt(page, 's');
+  await page.alt('s');
   const box = dialog(page, 'Error');
-  await box.waitFor({ state: 'visible', timeout: 3000 });
-  assert.ok(await box.getByText(TEXT, { exact: true }).isVisible(), `the error box says "${TEXT}"`);
-  const ok = box.getByRole('button', { name: 'OK', exact: true });
+  await box.waitFor('visible', 3000);
+  assert.ok(await box.text(TEXT).visible(), `the error box says "${TEXT}"`);
+  const ok = box.role('button', 'OK');
   assert.equal(await ok.count(), 1, 'the error box has an OK button');
-  assert.ok(await isFocused(ok), 'OK is the default button: it has the focus');
+  assert.ok(await ok.focused(), 'OK is the default button: it has the focus');
   return { box, ok };
 }
 
 async function answer(page, { box, ok }, how) {
   if (how === 'click') {
-    const b = await ok.boundingBox();
-    await page.mouse.click(b.x + b.width / 2, b.y + b.height / 2);
-  } else await page.keyboard.press(how);
-  await box.waitFor({ state: 'hidden', timeout: 3000 }).catch(() => assert.fail(`${how} did not answer the error box`));
+    const b = await ok.box();
+    await page.click(b.x + b.width / 2, b.y + b.height / 2);
+  } else await page.press(how);
+  await box.waitFor('hidden', 3000).catch(() => assert.fail(`${how} did not answer the error box`));
 }
 
 test('at start-up the error box answers Enter, Esc and a click on OK, and changes nothing', () =>
@@ -50,14 +50,14 @@ test('after a run the error box leaves the traces, and the free-running time goe
     const run = desktop(['amp=100', 'start', 'ticks=180']);
     await settlesOn(page, 'wykres1', desktop([]).wykres1, 'at start-up');
     await keysOn(page, 'Amplituda', 'End');
-    await alt(page, 's');
+    await page.alt('s');
     await until('the run to start', async () => !(await controlsFree(page)));
     await runEnded(page);
 
     await answer(page, await openErrorBox(page), 'Enter');
     await expectPicture(page, 'wykres2', run.wykres2, 'after the error box that followed a run');
 
-    await alt(page, 'k');
+    await page.alt('k');
     const ticking = await snap(page, 'wykres2');
     await until('the time to run after Kontynuacja', async () => !samePicture(ticking, await snap(page, 'wykres2')));
     const box = await openErrorBox(page);

@@ -12,21 +12,21 @@ const NOTICE = 'Nie udało się uruchomić programu Sprezolin w tej przeglądarc
 const CASES = [
   ['sprezolin.js is refused (the request aborted)', { block: { 'sprezolin.js': 'abort' } }],
   ['sprezolin.js is missing (404)', { block: { 'sprezolin.js': 404 } }],
-  ['the browser has no WebAssembly', {
-    prepare: (context) => context.addInitScript(() => { delete window.WebAssembly; }),
-  }],
+  ['the browser has no WebAssembly', { initScript: () => { delete window.WebAssembly; } }],
   ['the browser refuses to compile the module', {
-    prepare: (context) => context.addInitScript(() => {
-      const refuse = () => Promise.reject(new WebAssembly.CompileError('refused by the test'));
+    initScript: () => {
+      const error = () => new WebAssembly.CompileError('refused by the test');
+      const refuse = () => Promise.reject(error());
       Object.assign(WebAssembly, { instantiate: refuse, instantiateStreaming: refuse, compile: refuse, compileStreaming: refuse });
-    }),
+      WebAssembly.Module = function Module() { throw error(); };
+    },
   }],
 ];
 
 for (const [what, options] of CASES) {
   test(`when ${what}, the page shows its failure notice in place of the window`, () =>
     withPage(async (page) => {
-      const notice = page.getByRole('alert');
+      const notice = page.role('alert');
       await until('the failure notice on screen', () => notice.evaluate((el) => {
         const box = el.getBoundingClientRect();
         return el.checkVisibility({ opacityProperty: true, visibilityProperty: true }) &&
@@ -34,6 +34,6 @@ for (const [what, options] of CASES) {
       }));
       assert.match(await notice.innerText(), new RegExp(`^${NOTICE}\\s`), 'the notice\'s text');
       for (const role of ['menubar', 'slider', 'dialog', 'img'])
-        assert.equal(await page.getByRole(role).count(), 0, `a ${role} is on the page beside the notice`);
+        assert.equal(await page.role(role).count(), 0, `a ${role} is on the page beside the notice`);
     }, options));
 }

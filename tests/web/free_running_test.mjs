@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
-import { alt, controlsFree, keysOn, runEnded, settlesOn, sliderState } from './lib/app.mjs';
+import { controlsFree, keysOn, runEnded, settlesOn, sliderState } from './lib/app.mjs';
 import { withPage } from './lib/browser.mjs';
 import { desktop } from './lib/desktop.mjs';
 import { changedColumns, digest, samePicture, snap } from './lib/pictures.mjs';
@@ -13,10 +13,10 @@ import { until } from './lib/wait.mjs';
 // Lets the free-running time go on until the traces have grown by `columns`, then holds it.
 async function runFor(page, columns) {
   const before = await snap(page, 'wykres2');
-  await alt(page, 'k');
+  await page.alt('k');
   await until(`${columns} columns of trace`, async () =>
     changedColumns(before, await snap(page, 'wykres2')).length >= columns);
-  await alt(page, 'p');
+  await page.alt('p');
   // A tick may have drawn after the last look: compare with what Pauza held.
   return changedColumns(before, await snap(page, 'wykres2'));
 }
@@ -25,12 +25,12 @@ test('after a run Kontynuacja keeps the time running with the controls free', ()
   withPage(async (page) => {
     await settlesOn(page, 'wykres1', desktop([]).wykres1, 'at start-up');
     await keysOn(page, 'Amplituda', 'End');
-    await alt(page, 's');
+    await page.alt('s');
     await until('the run to start', async () => !(await controlsFree(page)));
     await runEnded(page);
 
     const finished = await snap(page, 'wykres2');
-    await alt(page, 'k');
+    await page.alt('k');
     await until('flat traces of amplitude 0 to grow over the finished ones',
       async () => !samePicture(finished, await snap(page, 'wykres2')));
     assert.equal(await controlsFree(page), true, 'Start and the sliders are enabled while the time runs');
@@ -41,7 +41,7 @@ test('after a run Kontynuacja keeps the time running with the controls free', ()
     const springs = new Set();
     await until('the spring to swing (three different pictures)', async () =>
       springs.add(digest(await snap(page, 'wykres1'))).size >= 3);
-    await alt(page, 'p');
+    await page.alt('p');
 
     // The time has run past 1 s (x 66) when the spring constant changes: the traces go on there.
     await runFor(page, 40);

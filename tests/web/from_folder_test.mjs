@@ -11,7 +11,7 @@ import { expectPicture } from './lib/pictures.mjs';
 
 test('from a file:// address with no server, a run at full amplitude ends on the desktop\'s pictures', () =>
   withPage(async (page) => {
-    assert.equal(new URL(page.url()).protocol, 'file:', 'the page was opened by its file:// address');
+    assert.equal(new URL(await page.url()).protocol, 'file:', 'the page was opened by its file:// address');
     const run = desktop(['amp=100', 'start', 'ticks=180']);
     await settlesOn(page, 'wykres1', desktop([]).wykres1, 'at start-up from the folder');
     await startRun(page);

@@ -4,33 +4,33 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
-import { alt, controlsFree, dialog, keysOn, menuItem, settlesOn, slider, sliderState } from './lib/app.mjs';
+import { controlsFree, dialog, keysOn, menuItem, settlesOn, slider, sliderState } from './lib/app.mjs';
 import { withPage } from './lib/browser.mjs';
 import { desktop } from './lib/desktop.mjs';
 import { expectPicture, samePicture, snap } from './lib/pictures.mjs';
 import { until } from './lib/wait.mjs';
 
 const clickOn = async (page, locator) => {
-  const b = await locator.boundingBox();
+  const b = await locator.box();
   assert.ok(b, 'the element to click is on screen');
-  await page.mouse.click(b.x + b.width / 2, b.y + b.height / 2);
+  await page.click(b.x + b.width / 2, b.y + b.height / 2);
 };
 
 async function openInfo(page, letter, caption) {
-  await alt(page, 'm');
-  await until('Alt+M to open the help drop-down', () => menuItem(page, caption).isVisible(), { timeout: 3000 });
-  await page.keyboard.press(letter);
+  await page.alt('m');
+  await until('Alt+M to open the help drop-down', () => menuItem(page, caption).visible(), { timeout: 3000 });
+  await page.press(letter);
   const window = dialog(page, caption);
-  await window.waitFor({ state: 'visible', timeout: 5000 })
+  await window.waitFor('visible', 5000)
     .catch(() => assert.fail(`${letter.toUpperCase()} in the drop-down did not open "${caption}"`));
-  const ok = window.getByRole('button', { name: 'OK', exact: true });
+  const ok = window.role('button', 'OK');
   assert.equal(await ok.count(), 1, `"${caption}" has one OK button`);
   return { window, ok };
 }
 
 async function closeWithOk(page, { window, ok }) {
   await clickOn(page, ok);
-  await window.waitFor({ state: 'hidden', timeout: 3000 }).catch(() => assert.fail('a click on OK did not close the window'));
+  await window.waitFor('hidden', 3000).catch(() => assert.fail('a click on OK did not close the window'));
 }
 
 for (const [letter, caption] of [['o', 'Opis programu'], ['p', 'O programie']]) {
@@ -41,14 +41,13 @@ for (const [letter, caption] of [['o', 'Opis programu'], ['p', 'O programie']]) 
       await keysOn(page, 'Amplituda', 'End');
       const info = await openInfo(page, letter, caption);
 
-      await page.keyboard.press('Escape');
-      assert.ok(await info.window.isVisible(), `Esc closed "${caption}"`);
-      await alt(page, 's');
-      await page.keyboard.press('ArrowLeft');
-      await page.keyboard.press('Home');
+      await page.press('Escape');
+      assert.ok(await info.window.visible(), `Esc closed "${caption}"`);
+      await page.alt('s');
+      await page.press('ArrowLeft', 'Home');
       await clickOn(page, slider(page, 'Amplituda'));
       await clickOn(page, menuItem(page, 'Start'));
-      assert.ok(await info.window.isVisible(), `"${caption}" stays open`);
+      assert.ok(await info.window.visible(), `"${caption}" stays open`);
       assert.equal((await sliderState(page, 'Amplituda')).now, 100, 'the amplitude slider took input behind the window');
       assert.equal(await controlsFree(page), true, 'a run started behind the window');
 
@@ -57,7 +56,7 @@ for (const [letter, caption] of [['o', 'Opis programu'], ['p', 'O programie']]) 
       await expectPicture(page, 'wykres1', ready.wykres1, `after "${caption}"`);
       await expectPicture(page, 'wykres2', ready.wykres2, `after "${caption}"`);
 
-      await alt(page, 's');
+      await page.alt('s');
       await until('the run to start', async () => !(await controlsFree(page)), { timeout: 3000 });
       const during = await openInfo(page, letter, caption);
       const opened = await snap(page, 'wykres1');

@@ -3,43 +3,55 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
-import { alt, controlsFree, keysOn, settlesOn, sliderState } from './lib/app.mjs';
+import { controlsFree, keysOn, settlesOn, sliderState } from './lib/app.mjs';
 import { withPage } from './lib/browser.mjs';
 import { desktop } from './lib/desktop.mjs';
-import { samePicture, snap } from './lib/pictures.mjs';
 import { until } from './lib/wait.mjs';
 
 // Ten intervals of the run timer: long enough for ticks that must not come to show.
 const TEN_TICKS_MS = 300;
+const ENDED = 'Program Sprezolin został zakończony.';
+
+// Runs in the page before its own scripts: counts what is painted on canvases, which goes on
+// where a canvas no longer in the page is still drawn on.
+function countPaints() {
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  window.paints = 0;
+  CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+    ++window.paints;
+    return put.apply(this, args);
+  };
+}
+const paints = (page) => page.evaluate(() => window.paints);
 
 test('Alt+O during a run leaves the notice and a link that starts the program again', () =>
   withPage(async (page) => {
     await settlesOn(page, 'wykres1', desktop([]).wykres1, 'at start-up');
     await keysOn(page, 'Amplituda', 'End');
-    await alt(page, 's');
+    await page.alt('s');
     await until('the run to start', async () => !(await controlsFree(page)), { timeout: 3000 });
-    await alt(page, 'o');
+    const running = await paints(page);
+    await until('the run to paint', async () => (await paints(page)) > running);
+    await page.alt('o');
 
-    await page.getByText('Program Sprezolin został zakończony.', { exact: true })
-      .waitFor({ state: 'visible', timeout: 3000 });
-    const link = page.getByRole('link', { name: 'Uruchom ponownie', exact: true });
-    assert.ok(await link.isVisible(), 'the link "Uruchom ponownie"');
+    await page.text(ENDED).waitFor('visible', 3000);
+    const link = page.role('link', 'Uruchom ponownie');
+    assert.ok(await link.visible(), 'the link "Uruchom ponownie"');
     for (const role of ['menubar', 'slider'])
-      assert.equal(await page.getByRole(role).count(), 0, `a ${role} is still there after Koniec`);
-    for (const id of ['wykres1', 'wykres2']) {
-      if (await page.locator(`#${id}`).count() === 0) continue;
-      const ended = await snap(page, id);
-      await page.waitForTimeout(TEN_TICKS_MS);
-      assert.ok(samePicture(ended, await snap(page, id)), `#${id} still changes after Koniec: the timer runs on`);
-    }
+      assert.equal(await page.role(role).count(), 0, `a ${role} is still there after Koniec`);
+    // The pictures are gone from the page, but a timer running on would still paint them.
+    const ended = await paints(page);
+    await new Promise((resolve) => setTimeout(resolve, TEN_TICKS_MS));
+    assert.equal(await paints(page), ended, 'canvases are still painted after Koniec: the timer runs on');
 
-    const box = await link.boundingBox();
-    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
-    await page.waitForLoadState('load');
+    const box = await link.box();
+    await page.click(box.x + box.width / 2, box.y + box.height / 2);
+    await page.text(ENDED).waitFor('hidden', 5000);
+    await page.started();
     const first = desktop([]);
     await settlesOn(page, 'wykres1', first.wykres1, 'after "Uruchom ponownie"');
     await settlesOn(page, 'wykres2', first.wykres2, 'after "Uruchom ponownie"');
     assert.equal(await page.title(), 'Sprezolin');
     assert.equal((await sliderState(page, 'Amplituda')).now, 0, 'the program starts again at amplitude 0');
     assert.equal(await controlsFree(page), true, 'Start and the sliders are enabled again');
-  }));
+  }, { initScript: countPaints }));

@@ -1,11 +1,12 @@
-// The page with the network cut off before it loads (its files answered from the folder by the
-// browser itself): it starts and runs, and after a run, a help window and Koniec it has left
-// nothing behind in the browser: no cookie, no web storage, no IndexedDB database, no cache, no
-// service worker. The harness fails on any request for anything but the folder's own files.
+// The page with the network cut off before it loads: it starts and runs, asks for nothing but its
+// folder's own files, and after a run, a help window and Koniec it has left nothing behind in the
+// browser: no cookie, no web storage, no IndexedDB database, no cache, no service worker. Chromium
+// is offline and answers the folder's files itself, and nothing else; Firefox and WebKit run in a
+// network namespace with loopback alone, the page's files from the local server (lib/browser.mjs).
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
-import { alt, dialog, menuItem, runEnded, settlesOn, startRun } from './lib/app.mjs';
+import { dialog, menuItem, runEnded, settlesOn, startRun } from './lib/app.mjs';
 import { withPage } from './lib/browser.mjs';
 import { desktop } from './lib/desktop.mjs';
 import { expectPicture } from './lib/pictures.mjs';
@@ -24,7 +25,7 @@ async function keptInBrowser() {
 }
 
 test('offline the page starts, runs and ends, and keeps nothing in the browser', () =>
-  withPage(async (page, { server, context }) => {
+  withPage(async (page, { outsideFolder }) => {
     assert.equal(await page.evaluate(() => navigator.onLine), false, 'the browser is offline');
     const run = desktop(['amp=100', 'start', 'ticks=180']);
     await settlesOn(page, 'wykres1', desktop([]).wykres1, 'at start-up offline');
@@ -32,19 +33,19 @@ test('offline the page starts, runs and ends, and keeps nothing in the browser',
     await runEnded(page);
     await expectPicture(page, 'wykres2', run.wykres2, 'after a run offline');
 
-    await alt(page, 'm');
-    await until('the help drop-down', () => menuItem(page, 'O programie').isVisible(), { timeout: 3000 });
-    await page.keyboard.press('p');
+    await page.alt('m');
+    await until('the help drop-down', () => menuItem(page, 'O programie').visible(), { timeout: 3000 });
+    await page.press('p');
     const about = dialog(page, 'O programie');
-    await about.waitFor({ state: 'visible', timeout: 3000 });
-    await about.getByRole('button', { name: 'OK', exact: true }).click();
-    await about.waitFor({ state: 'hidden', timeout: 3000 });
-    await alt(page, 'o');
-    await page.getByText('Program Sprezolin został zakończony.', { exact: true }).waitFor({ timeout: 3000 });
+    await about.waitFor('visible', 3000);
+    await about.role('button', 'OK').click();
+    await about.waitFor('hidden', 3000);
+    await page.alt('o');
+    await page.text('Program Sprezolin został zakończony.').waitFor('visible', 3000);
 
     assert.deepEqual(await page.evaluate(keptInBrowser),
       { cookie: '', localStorage: [], sessionStorage: [], indexedDB: [], caches: [], serviceWorkers: [] },
       'what the page kept in the browser');
-    assert.deepEqual(await context.cookies(), [], 'cookies in the browser context');
-    assert.deepEqual(server.answered, [], 'requests that went past the browser to the network');
+    assert.deepEqual(await page.cookies(), [], 'cookies in the browser');
+    assert.deepEqual(await outsideFolder(), [], 'what the page asked for beside its folder\'s own files');
   }, { from: 'offline' }));

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
-import { alt, controlsFree, settlesOn, sliderState, runEnded, startRun } from './lib/app.mjs';
+import { controlsFree, settlesOn, sliderState, runEnded, startRun } from './lib/app.mjs';
 import { withPage } from './lib/browser.mjs';
 import { desktop } from './lib/desktop.mjs';
 import { digest, expectPicture, samePicture, snap } from './lib/pictures.mjs';
@@ -13,6 +13,7 @@ import { until } from './lib/wait.mjs';
 const RUN = ['amp=100', 'start', 'ticks=180'];
 // Ten intervals of the run timer: long enough for ticks that must not come to show.
 const TEN_TICKS_MS = 300;
+const tenTicks = () => new Promise((resolve) => setTimeout(resolve, TEN_TICKS_MS));
 
 // Where a picture of the page is in the desktop's sequence, at or after `from`; -1 if nowhere.
 const indexOf = (frames, id, value, from) => frames.findIndex((f, i) => i >= from && f[id] === value);
@@ -42,7 +43,7 @@ async function expectEndOfRun(page, run, label) {
   assert.equal(await controlsFree(page), true, `${label}: Start and the sliders are enabled`);
   const amp = await sliderState(page, 'Amplituda');
   assert.deepEqual([amp.now, amp.text], [0, '0 %'], `${label}: the amplitude slider is back at 0`);
-  assert.ok(await page.getByText('0 %', { exact: true }).first().isVisible(), `${label}: the amplitude label reads "0 %"`);
+  assert.ok(await page.text('0 %').first().visible(), `${label}: the amplitude label reads "0 %"`);
   for (const name of ['Masa', 'Współczynnik sprężystości'])
     assert.equal((await sliderState(page, name)).now, 10, `${label}: ${name} kept its position`);
 }
@@ -56,7 +57,7 @@ test('Alt+S at full amplitude runs the desktop\'s frames to the end, then frees 
     assert.equal(at.wykres1, run.frames.length - 1, 'the spring ends at rest as the last frame');
     await expectEndOfRun(page, run, 'after the run');
     const ended = { wykres1: await snap(page, 'wykres1'), wykres2: await snap(page, 'wykres2') };
-    await page.waitForTimeout(TEN_TICKS_MS);
+    await tenTicks();
     for (const id of ['wykres1', 'wykres2'])
       assert.ok(samePicture(ended[id], await snap(page, id)), `#${id} changed after the run: the timer still runs`);
   }));
@@ -71,18 +72,18 @@ test('a second run clears the plots; Pauza holds it and Kontynuacja resumes it w
     await startRun(page);
     await until('ten ticks of the second run', async () =>
       indexOf(two.frames, 'wykres1', digest(await snap(page, 'wykres1')), secondStart + 10) !== -1);
-    await alt(page, 'p');
+    await page.alt('p');
     const held = { wykres1: await snap(page, 'wykres1'), wykres2: await snap(page, 'wykres2') };
     const at = indexOf(two.frames, 'wykres1', digest(held.wykres1), secondStart);
     assert.notEqual(at, -1, 'the paused spring is one of the second run\'s frames');
-    await page.waitForTimeout(TEN_TICKS_MS);
+    await tenTicks();
     for (const id of ['wykres1', 'wykres2'])
       assert.ok(samePicture(held[id], await snap(page, id)), `#${id} changed while the run was paused`);
     assert.equal(await controlsFree(page), false, 'Start and the sliders stay disabled while paused');
 
-    await alt(page, 'k');
+    await page.alt('k');
     await until('the run to go on after Kontynuacja', async () => !samePicture(held.wykres1, await snap(page, 'wykres1')));
-    await alt(page, 'k');  // during a run it changes nothing
+    await page.alt('k');  // during a run it changes nothing
     await followRun(page, two.frames, at);
     await expectEndOfRun(page, two, 'after the second run');
   }));

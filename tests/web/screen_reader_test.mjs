@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
-import { alt, controlsFree, keysOn, runEnded } from './lib/app.mjs';
+import { controlsFree, keysOn, runEnded } from './lib/app.mjs';
 import { withPage } from './lib/browser.mjs';
 import { focusShown, screenReaderControls } from './lib/screen_reader.mjs';
 import { until } from './lib/wait.mjs';
@@ -51,7 +51,7 @@ async function expectFocusShown(page, where) {
 
 test('a screen reader finds every control with the desktop\'s role, name, value and state', () =>
   withPage(async (page) => {
-    await until('the main window', () => page.getByRole('slider', { name: 'Masa' }).isVisible());
+    await until('the main window', () => page.role('slider', 'Masa').visible());
     await expectControls(page, mainWindow({ focus: 'Masa' }), 'at start-up');
     await expectFocusShown(page, 'at start-up');
 
@@ -61,36 +61,36 @@ test('a screen reader finds every control with the desktop\'s role, name, value 
     const moved = { masa: [15, '0,015 kg'], amp: [100, '100 %'] };
     await expectControls(page, mainWindow({ ...moved, focus: 'Amplituda' }), 'after the sliders moved');
 
-    await alt(page, 's');
+    await page.alt('s');
     await until('the run to start', async () => !(await controlsFree(page)), { timeout: 3000 });
-    await alt(page, 'p');
+    await page.alt('p');
     await expectControls(page, mainWindow({ ...moved, running: true }), 'during a run (held by Pauza)');
-    await alt(page, 'm');
+    await page.alt('m');
     await expectControls(page, mainWindow({ ...moved, running: true, dropDown: true }), 'with the help drop-down open');
-    await page.keyboard.press('o');
+    await page.press('o');
     const description = { role: 'textbox', name: '', readonly: true, starts: 'Działającą na ciało siłę F, kt' };
-    await until('"Opis programu"', () => page.getByRole('dialog', { name: 'Opis programu' }).isVisible());
+    await until('"Opis programu"', () => page.role('dialog', 'Opis programu').visible());
     await expectControls(page, [{ role: 'dialog', name: 'Opis programu' }, CLOSE_BOX, OK, description], 'in "Opis programu"');
     await expectFocusShown(page, 'in "Opis programu"');
-    await page.keyboard.press('Enter');
+    await page.press('Enter');
 
-    await alt(page, 'k');
+    await page.alt('k');
     await runEnded(page);
-    await alt(page, 'm');
-    await page.keyboard.press('p');
-    await until('"O programie"', () => page.getByRole('dialog', { name: 'O programie' }).isVisible());
+    await page.alt('m');
+    await page.press('p');
+    await until('"O programie"', () => page.role('dialog', 'O programie').visible());
     const about = { role: 'textbox', name: '', readonly: true, starts: 'Program Sprezolin jest własnoś' };
     await expectControls(page, [{ role: 'dialog', name: 'O programie' }, CLOSE_BOX, OK, about], 'in "O programie"');
-    await page.keyboard.press('Enter');
+    await page.press('Enter');
 
-    await alt(page, 's');
-    await until('the error box', () => page.getByRole('alertdialog', { name: 'Error' }).isVisible());
+    await page.alt('s');
+    await until('the error box', () => page.role('alertdialog', 'Error').visible());
     await expectControls(page, [{ role: 'alertdialog', name: 'Error', description: 'Wybierz amplitudę drgań różną od zera !' },
       CLOSE_BOX, OK], 'in the error box');
     await expectFocusShown(page, 'in the error box');
-    await page.keyboard.press('Enter');
+    await page.press('Enter');
 
-    await alt(page, 'o');
-    await until('the end notice', () => page.getByRole('link', { name: 'Uruchom ponownie' }).isVisible());
+    await page.alt('o');
+    await until('the end notice', () => page.role('link', 'Uruchom ponownie').visible());
     await expectControls(page, [{ role: 'link', name: 'Uruchom ponownie' }], 'after Koniec');
   }, { locale: 'pl-PL' }));

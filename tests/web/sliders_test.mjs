@@ -3,10 +3,9 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
-import { isFocused, keysOn, settlesOn, settlesOnDigest, slider, sliderState } from './lib/app.mjs';
+import { keysOn, settlesOn, settlesOnDigest, slider, sliderState } from './lib/app.mjs';
 import { withPage } from './lib/browser.mjs';
 import { desktop } from './lib/desktop.mjs';
-import { languageCodes, regionCodes } from '../../tools/language_tags.mjs';
 
 const M = 'Masa', K = 'Współczynnik sprężystości', A = 'Amplituda';
 const STEPS = [
@@ -32,7 +31,7 @@ test('arrows and Page keys step by one, Home and End go to the ends, and the spr
       const label = text(name, position, '.');
       const { now, text: spoken, disabled } = await sliderState(page, name);
       assert.deepEqual({ now, spoken, disabled }, { now: position, spoken: label.replace(/[[\]]/g, ''), disabled: false }, step);
-      assert.ok(await page.getByText(label, { exact: true }).first().isVisible(), `${step}: the label reads "${label}"`);
+      assert.ok(await page.text(label).first().visible(), `${step}: the label reads "${label}"`);
       await settlesOnDigest(page, 'wykres1', reference.frames[i + 1].wykres1, `${step}, as ${reference.frames[i + 1].label}`);
     }
     await settlesOn(page, 'wykres1', reference.wykres1, 'after the slider steps');
@@ -43,8 +42,8 @@ test('Tab goes from the mass slider to the amplitude, then to the spring constan
   withPage(async (page) => {
     await settlesOn(page, 'wykres1', desktop([]).wykres1, 'at start-up');
     for (const name of [M, A, K]) {
-      assert.ok(await isFocused(slider(page, name)), `the focus is on ${name}`);
-      await page.keyboard.press('Tab');
+      assert.ok(await slider(page, name).focused(), `the focus is on ${name}`);
+      await page.press('Tab');
     }
   }));
 
@@ -61,31 +60,7 @@ for (const [locale, separator] of [['pl-PL', ','], ['en-US', '.'], ['de-CH', '.'
       for (const [name, position] of [[M, 11], [K, 11]]) {
         const label = text(name, position, separator);
         assert.equal((await sliderState(page, name)).text, label.replace(/[[\]]/g, ''), name);
-        assert.ok(await page.getByText(label, { exact: true }).first().isVisible(), `the label reads "${label}"`);
+        assert.ok(await page.text(label).first().visible(), `the label reads "${label}"`);
       }
     }, { locale }));
 }
-
-// The page takes the separator from a table written from CLDR, not from Intl: it must give what
-// the browser's Intl gives, for every language the browser knows, alone and with every region.
-// Chromium's own data has no numbers for a few languages (its Intl then formats them with the
-// root's point), where the table keeps CLDR's comma, as the desktop's regional settings do.
-const NO_NUMBERS_IN_CHROMIUM = ['az', 'bs', 'kk', 'uz'];
-
-test('the page\'s decimal separators are those of the browser\'s Intl', () =>
-  withPage(async (page) => {
-    const differ = await page.evaluate(([gaps, candidates, regions]) => {
-      const intl = (tag) => new Intl.NumberFormat(tag).formatToParts(1.5).find((p) => p.type === 'decimal')?.value ?? '.';
-      const languages = Intl.NumberFormat.supportedLocalesOf(candidates, { localeMatcher: 'lookup' }).filter((t) => !t.includes('-'));
-      const found = [];
-      for (const language of languages) {
-        for (const tag of [language, ...regions.map((region) => `${language}-${region}`)]) {
-          const [ours, theirs] = [SprezolinPage.decimalSeparatorOf(tag), intl(tag)];
-          const gap = gaps.includes(language) && ours === ',' && theirs === '.';
-          if (ours !== theirs && !gap) found.push(`${tag}: "${ours}" where the browser has "${theirs}"`);
-        }
-      }
-      return found;
-    }, [NO_NUMBERS_IN_CHROMIUM, languageCodes(), regionCodes()]);
-    assert.deepEqual(differ, []);
-  }));

@@ -7,7 +7,7 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
-import { alt, controlsFree, menuItem } from './lib/app.mjs';
+import { controlsFree, menuItem } from './lib/app.mjs';
 import { withPage } from './lib/browser.mjs';
 import { until } from './lib/wait.mjs';
 
@@ -41,31 +41,30 @@ function storm(seed) {
 }
 
 const describe = (e) => (e.key ?? `click in the ${e.click} at (${e.x.toFixed(2)}, ${e.y.toFixed(2)})`);
-const openDialog = (page) => page.getByRole('dialog').or(page.getByRole('alertdialog'));
-const mainWindow = (page) => page.getByRole('menubar').locator('..');
+const openDialog = (page) => page.role('dialog').or(page.role('alertdialog'));
+const mainWindow = (page) => page.role('menubar').parent();
 
 async function send(page, event) {
-  if (event.key?.startsWith('alt+')) return alt(page, event.key.slice(4));
-  if (event.key) return page.keyboard.press(event.key);
+  if (event.key?.startsWith('alt+')) return page.alt(event.key.slice(4));
+  if (event.key) return page.press(event.key);
   // The dialog's box when one is open, else the main window's: a press and release there.
   const target = event.click === 'dialog' && (await openDialog(page).count()) > 0 ? openDialog(page) : mainWindow(page);
-  const box = await target.first().boundingBox();
-  if (box) await page.mouse.click(box.x + event.x * box.width, box.y + event.y * box.height);
+  const box = await target.first().box();
+  if (box) await page.click(box.x + event.x * box.width, box.y + event.y * box.height);
 }
 
 // Closes whatever dialogs are open by their close boxes, top one first.
 async function closeDialogs(page) {
-  for (let open = await page.getByRole('button', { name: 'Zamknij', exact: true }).all(); open.length > 0;
-    open = await page.getByRole('button', { name: 'Zamknij', exact: true }).all())
-    await open.at(-1).click({ timeout: 3000 });
+  for (let open = await page.role('button', 'Zamknij').all(); open.length > 0; open = await page.role('button', 'Zamknij').all())
+    await open.at(-1).click(3000);
 }
 
-const whenStarted = (page) => page.getByRole('slider', { name: 'Masa', exact: true }).waitFor({ timeout: 10_000 });
+const whenStarted = (page) => page.role('slider', 'Masa').waitFor('visible', 10_000);
 
 test(`a storm of ${EVENTS} keys and clicks (seed ${SEED}) leaves the menu's access keys working`, () => {
   const sent = [];
   let starts = 1;
-  return withPage(async (page, { problems }) => {
+  return withPage(async (page, { reported }) => {
     await whenStarted(page);
     for (const [i, event] of storm(SEED).entries()) {
       if (i % 25 === 0) {
@@ -76,9 +75,9 @@ test(`a storm of ${EVENTS} keys and clicks (seed ${SEED}) leaves the menu's acce
       await send(page, event);
       await new Promise((resolve) => setTimeout(resolve, event.pause));
       // Stops at the first report, so that the last events listed are the ones that led to it.
-      assert.equal(problems.length, 0, 'the page reported a problem');
-      assert.equal(await page.getByRole('alert').isVisible(), false, 'the page shows its failure notice');
-      if (await page.getByText(ENDED, { exact: true }).isVisible()) {
+      assert.equal((await reported()).length, 0, 'the page reported a problem');
+      assert.equal(await page.role('alert').visible(), false, 'the page shows its failure notice');
+      if (await page.text(ENDED).visible()) {
         // Koniec, from the menu bar's keyboard mode or a click on it: the program starts again.
         await page.reload();
         await whenStarted(page);
@@ -86,12 +85,12 @@ test(`a storm of ${EVENTS} keys and clicks (seed ${SEED}) leaves the menu's acce
       }
     }
     await closeDialogs(page);
-    for (const key of ['Escape', 'Escape']) await page.keyboard.press(key);
-    await alt(page, 'm');
-    await until('Alt+M to open the help drop-down', () => menuItem(page, 'Opis programu').isVisible(), { timeout: 3000 });
-    for (const key of ['Escape', 'Escape']) await page.keyboard.press(key);
-    await alt(page, 'o');
-    await page.getByText(ENDED, { exact: true }).waitFor({ timeout: 3000 });
+    await page.press('Escape', 'Escape');
+    await page.alt('m');
+    await until('Alt+M to open the help drop-down', () => menuItem(page, 'Opis programu').visible(), { timeout: 3000 });
+    await page.press('Escape', 'Escape');
+    await page.alt('o');
+    await page.text(ENDED).waitFor('visible', 3000);
     console.log(`storm ${SEED}: the access keys work after ${sent.length} events (${starts} start(s) of the program)`);
   }).catch((error) => {
     throw new Error(`storm with SEED=${SEED} (replay: SEED=${SEED} node --test tests/web/storm_test.mjs), ` +

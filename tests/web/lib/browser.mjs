@@ -1,125 +1,116 @@
-// One page of the web edition in a fresh headless Chromium, from the web build's folder. The test
-// fails on any console error, page error, failed request, request for anything but the folder's
-// own files or answer of 400 or more, whatever else it checks.
-import { stat } from 'node:fs/promises';
+// One page of the web edition from the web build's folder, in a fresh browser of the engine that
+// SPREZOLIN_BROWSER names (lib/paths.mjs). The test fails on any console error, page error, failed
+// request, request for anything but the folder's own files or answer of 400 or more, as far as the
+// engine's driver lets the harness see them, whatever else it checks. Chromium and Firefox report
+// all of these themselves; for WebKit the page gets a hook before its own scripts
+// (lib/error_hook.mjs), and the server's record stands in for the requests that WebKit does not
+// report.
+import { mkdtempSync, readdirSync, readFileSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
+import { networkInterfaces, tmpdir } from 'node:os';
 import path from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { pathToFileURL } from 'node:url';
 
-import { webBuild, chromiumPath, requireEnvironment } from './paths.mjs';
+import { hookScript, withHook } from './error_hook.mjs';
+import { Page } from './page.mjs';
+import { pageRecord } from './page_record.mjs';
+import { engine, requireEnvironment, requireLocale, webBuild } from './paths.mjs';
 import { serveFolder } from './server.mjs';
 
-const ARGS = ['--no-sandbox', '--force-color-profile=srgb', '--disable-gpu', '--no-first-run',
-  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+export { launchChromium } from './chromium.mjs';
 
-async function playwright() {
-  try {
-    return await import('playwright-core');
-  } catch (error) {
-    throw new Error(`playwright-core cannot be loaded (${error.code}): run \`npm ci\` in tests/web ` +
-      '(tools/dev.sh test does).');
-  }
+const ENGINES = { chromium: () => import('./chromium.mjs'), firefox: () => import('./firefox.mjs'), webkit: () => import('./webkit.mjs') };
+const HOOK = '.test-hook.js';
+
+// The page's folder with the hook in its index.html, for a file:// address: a folder of links to
+// the page's files beside that index.html and the hook's file.
+function folderWithHook(source, initScript) {
+  const copy = mkdtempSync(path.join(tmpdir(), 'sprezolin-page-'));
+  for (const name of readdirSync(source)) if (name !== 'index.html') symlinkSync(path.join(source, name), path.join(copy, name));
+  writeFileSync(path.join(copy, 'index.html'), withHook(readFileSync(path.join(source, 'index.html'), 'utf8'), HOOK));
+  writeFileSync(path.join(copy, HOOK), hookScript(initScript));
+  return copy;
 }
 
-export async function launchChromium(extraArgs = []) {
-  const { chromium } = await playwright();
-  // launch() gives every browser a fresh, temporary profile.
-  return chromium.launch({ executablePath: chromiumPath, args: [...ARGS, ...extraArgs] });
+// Firefox's and WebKit's drivers cannot cut a page off the network; the test runs where there is
+// none, in a network namespace of its own with loopback alone (tests/web/without_network.sh).
+function requireNoNetwork() {
+  const others = Object.keys(networkInterfaces()).filter((name) => name !== 'lo');
+  if (others.length > 0)
+    throw new Error(`${engine}'s driver cannot cut the page off the network, and this machine has one (${others.join(', ')}): ` +
+      'run the test where there is none, as CTest does: `sh tests/web/without_network.sh node --test tests/web/offline_test.mjs`.');
 }
 
-const insideFolder = (file) => file.startsWith(webBuild + path.sep);
-
-// The folder's file an address names, or null: the server's addresses and file:// ones.
-function fileOf(url, origin) {
-  const u = new URL(url);
-  if (u.protocol === 'file:') return fileURLToPath(u);
-  if (u.origin !== origin) return null;
-  const name = decodeURIComponent(u.pathname);
-  return path.join(webBuild, name.endsWith('/') ? name + 'index.html' : name);
-}
-
-// blocked: the addresses whose refusal is what the test is about; their failures are expected.
-function watch(page, origin, blocked, problems) {
-  const expected = (url) => blocked.has(url);
-  page.on('console', (m) => {
-    if (m.type() === 'error' && !expected(m.location().url))
-      problems.push(`console error: ${m.text()} (${m.location().url}:${m.location().lineNumber})`);
-  });
-  page.on('pageerror', (e) => problems.push(`page error: ${e.stack ?? e}`));
-  page.on('request', (r) => {
-    if (['data:', 'blob:', 'about:'].includes(new URL(r.url()).protocol)) return;
-    const file = fileOf(r.url(), origin);
-    if (!file || !insideFolder(file)) problems.push(`request for something but the page's own files: ${r.url()}`);
-    if (expected(r.url())) blocked.set(r.url(), true);
-  });
-  page.on('requestfailed', (r) => {
-    if (!expected(r.url())) problems.push(`request failed: ${r.url()} (${r.failure()?.errorText})`);
-  });
-  page.on('response', (r) => {
-    if (r.status() >= 400 && !expected(r.url())) problems.push(`answer ${r.status()} for ${r.url()}`);
-  });
-}
-
-// With the network cut off, the server's addresses are answered from the folder by the browser
-// itself, as a copy of the page on a computer without a network would be.
-async function answerFromFolder(context, origin) {
-  await context.route(`${origin}/**`, async (route) => {
-    const file = fileOf(route.request().url(), origin);
-    const found = insideFolder(file) && (await stat(file).catch(() => null))?.isFile();
-    if (found) await route.fulfill({ status: 200, path: file });
-    else await route.fulfill({ status: 404, body: 'not found' });
-  });
-}
-
-// Opens the page and runs body(page, { server, context, problems }), `problems` being what the
-// page has reported so far. Options:
-//   locale   the browser's language;
-//   from     'server' (HTTP from a local server), 'folder' (index.html by its file:// address, no
-//            server) or 'offline' (the network cut off before the page loads);
-//   block    { 'sprezolin.js': 'abort' or a status }: the page's files that are refused, each
-//            expected to be asked for;
-//   prepare  async (context) => ..., run before the page opens (init scripts and the like);
-//   started  false: body runs as soon as the page has begun to load. Otherwise it runs once the
-//            program has started (or failed): until then the page shows the start-up window,
-//            which takes no input.
-export async function withPage(body, { locale = 'en-US', from = 'server', block = {}, prepare, started = true } = {}) {
+// Opens the page and runs body(page, { server, reported, outsideFolder }) with page a lib/page.mjs
+// Page; `await reported()` gives what the page has reported so far, `await outsideFolder()` the
+// addresses asked for that are not the folder's own files. Options:
+//   locale      the browser's language;
+//   from        'server' (HTTP from a local server), 'folder' (index.html by its file:// address,
+//               no server) or 'offline' (the network cut off before the page loads);
+//   block       { 'sprezolin.js': 'abort' or a status }: the page's files the server refuses, each
+//               expected to be asked for;
+//   initScript  a function run in the page before its own scripts;
+//   viewport    { width, height, scale (device pixels per CSS pixel), touch } (1024 x 768 at 1);
+//   clock       true: the page's timers and clocks are the driver's (page.clock(), Chromium only).
+export async function withPage(body, { locale = 'en-US', from = 'server', block = {}, initScript, viewport = {}, clock = false } = {}) {
   requireEnvironment();
-  const server = await serveFolder(webBuild);
-  const browser = await launchChromium();
-  const problems = [];
-  const index = from === 'folder' ? pathToFileURL(path.join(webBuild, 'index.html')).href : `${server.origin}/`;
-  const blocked = new Map(Object.keys(block).map((name) => [new URL(name, index).href, false]));
+  if (clock && engine !== 'chromium') throw new Error(`the page's clock is the driver's in Chromium alone, not in ${engine}`);
+  const { open } = await ENGINES[engine]();
+  if (engine === 'webkit') requireLocale((await import('./webkit.mjs')).localeName(locale));
+  const offline = from === 'offline';
+  if (offline && engine !== 'chromium') requireNoNetwork();
+  const hooked = engine === 'webkit';
+  const folder = from === 'folder' && hooked ? folderWithHook(webBuild, initScript) : webBuild;
+  const served = (pathname) => {
+    const refusal = block[pathname.slice(1)];
+    if (refusal !== undefined) return refusal === 'abort' ? 'abort' : { status: refusal, body: 'refused' };
+    if (hooked && pathname === '/index.html')
+      return { status: 200, body: withHook(readFileSync(path.join(webBuild, 'index.html'), 'utf8'), HOOK), type: 'text/html; charset=utf-8' };
+    if (hooked && pathname === `/${HOOK}`) return { status: 200, body: hookScript(initScript), type: 'text/javascript' };
+    return undefined;
+  };
+  const server = await serveFolder(webBuild, { answer: served });
+  const index = from === 'folder' ? pathToFileURL(path.join(folder, 'index.html')).href : `${server.origin}/`;
+  const record = pageRecord({ folder, origin: server.origin, index, blocked: Object.keys(block).map((name) => new URL(name, index).href),
+    ignored: new URL(HOOK, index).href });
+
   let failure = null;
+  let tab = null;
   try {
-    const context = await browser.newContext({ viewport: { width: 1024, height: 768 }, deviceScaleFactor: 1, locale });
-    if (from === 'offline') {
-      await context.setOffline(true);
-      await answerFromFolder(context, server.origin);
-    }
-    // Registered last, so that they come before the folder's answers.
-    for (const [name, answer] of Object.entries(block))
-      await context.route(new URL(name, index).href, (route) =>
-        answer === 'abort' ? route.abort('blockedbyclient') : route.fulfill({ status: answer, body: 'refused' }));
-    await prepare?.(context);
-    const page = await context.newPage();
-    watch(page, server.origin, blocked, problems);
-    if (started) {
-      await page.goto(index, { waitUntil: 'load' });
-      await page.waitForFunction(() => !document.getElementById('app')?.hasAttribute('aria-busy'));
-    } else {
-      await page.goto(index, { waitUntil: 'commit' });
-    }
-    await body(page, { server, context, problems });
-    for (const [url, asked] of blocked) if (!asked) problems.push(`the page never asked for ${url}, which the test blocks`);
+    const { width = 1024, height = 768, scale = 1, touch = false } = viewport;
+    tab = await open({ locale, width, height, scale, touch, initScript, from, report: record.report, offline: offline && record, clock });
+    const page = new Page(tab);
+    const drain = async () => {
+      await tab.drain?.();
+      if (!tab.seesRequests) record.hear(server.answered);
+    };
+    await page.goto(index);
+    await page.started();
+    if (hooked && !(await page.evaluate(() => '__testRecord' in window))) throw new Error('the test\'s hook did not run in the page');
+    await body(page, {
+      server,
+      reported: async () => {
+        await drain();
+        return record.problems();
+      },
+      outsideFolder: async () => {
+        await drain();
+        return record.outsideFolder();
+      },
+    });
+    await drain();
+    record.finish();
   } catch (error) {
     failure = error;
   } finally {
-    await browser.close();
+    await tab?.close();
     await server.close();
+    if (folder !== webBuild) rmSync(folder, { recursive: true, force: true });
   }
+  const problems = record.problems();
   if (problems.length > 0) {
-    const report = `the page reported:\n  ${problems.join('\n  ')}`;
-    if (failure) failure.message += `\n${report}`;
-    else failure = new Error(report);
+    const list = `the page reported:\n  ${problems.join('\n  ')}`;
+    if (failure) failure.message += `\n${list}`;
+    else failure = new Error(list);
   }
   if (failure) throw failure;
 }

@@ -1,4 +1,6 @@
-// Where the tests find what they need; each missing piece fails with what to do about it.
+// Where the tests find what they need, and which engine shows the page (SPREZOLIN_BROWSER:
+// chromium, the default, firefox or webkit); each missing piece fails with what to do about it.
+import { execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -8,17 +10,47 @@ export const root = path.resolve(here, '../../..');
 export const webBuild = path.resolve(process.env.SPREZOLIN_WEB_BUILD ?? path.join(root, 'build/web'));
 export const desktopTool = path.resolve(
   process.env.DESKTOP_PICTURES ?? path.join(root, 'build/default/tests/web/desktop_pictures'));
-export const chromiumPath = process.env.CHROMIUM ?? '/usr/bin/chromium';
 export const outputDir = path.resolve(process.env.WEB_TEST_OUTPUT ?? path.join(root, 'build/web-test-output'));
+
+export const ENGINES = ['chromium', 'firefox', 'webkit'];
+export const engine = process.env.SPREZOLIN_BROWSER ?? 'chromium';
+
+export const chromiumPath = process.env.CHROMIUM ?? '/usr/bin/chromium';
+export const firefoxPath = process.env.FIREFOX ?? '/usr/bin/firefox-esr';
+export const webkitDriverPath = process.env.WEBKIT_DRIVER ?? '/usr/bin/WebKitWebDriver';
+export const miniBrowserPath = process.env.MINIBROWSER ?? '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+export const xvfbPath = '/usr/bin/Xvfb';
 
 export function requireFile(file, what, remedy) {
   if (!existsSync(file)) throw new Error(`${what} is missing: ${file} does not exist. ${remedy}`);
 }
 
+const BROWSERS = {
+  chromium: [[chromiumPath, 'Chromium', 'Install Debian\'s package: `apt-get install chromium`.']],
+  firefox: [[firefoxPath, 'Firefox ESR', 'Install Debian\'s package: `apt-get install firefox-esr`.']],
+  webkit: [
+    [webkitDriverPath, 'WebKitWebDriver', 'Install Debian\'s package: `apt-get install webkit2gtk-driver`.'],
+    [miniBrowserPath, 'WebKitGTK\'s MiniBrowser', 'Install Debian\'s package: `apt-get install webkit2gtk-driver`.'],
+    [xvfbPath, 'Xvfb (WebKit\'s display)', 'Install Debian\'s package: `apt-get install xvfb`.'],
+  ],
+};
+
 export function requireEnvironment() {
+  if (!ENGINES.includes(engine)) throw new Error(`SPREZOLIN_BROWSER is "${engine}": it names one of ${ENGINES.join(', ')}.`);
   requireFile(path.join(webBuild, 'index.html'), 'The web edition',
     'Build it with `bash tools/dev.sh web` (or set SPREZOLIN_WEB_BUILD to its folder).');
-  requireFile(chromiumPath, 'Chromium', 'Install Debian\'s package: `apt-get install chromium`.');
+  for (const [file, what, remedy] of BROWSERS[engine]) requireFile(file, what, remedy);
   requireFile(desktopTool, 'The desktop picture tool',
     'Build the desktop with `cmake --build --preset default` (or set DESKTOP_PICTURES).');
+}
+
+// WebKit takes the browser's language from the locale of its environment, which glibc knows only
+// when it is installed.
+export function requireLocale(name) {
+  const installed = execFileSync('locale', ['-a'], { encoding: 'utf8' }).split('\n').map((l) => l.toLowerCase().replace('utf-8', 'utf8'));
+  if (!installed.includes(name.toLowerCase().replace('utf-8', 'utf8'))) {
+    const [language] = name.split('.');
+    throw new Error(`The locale ${name} is not installed, and WebKit shows the page in the browser's language only with it: ` +
+      `\`localedef -i ${language} -f UTF-8 ${name}\` (package locales; tools/dev.sh test makes it).`);
+  }
 }

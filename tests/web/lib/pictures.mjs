@@ -7,7 +7,7 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 
 import { outputDir } from './paths.mjs';
-import { decodePng } from './png.mjs';
+import { encodePng } from './png.mjs';
 
 // Runs in the page: where the canvas is on screen (Chromium snaps a box at a fractional position
 // to whole pixels, rounding its origin), the rectangles of painting elements over it, its bitmap.
@@ -47,17 +47,22 @@ function readCanvas(canvas) {
   return { width: canvas.width, height: canvas.height, box, covers, bitmap };
 }
 
+// The two pictures as a screen reader finds them, by their names; the tests call them by the
+// names of their controls.
+const NAMES = { wykres1: 'Sprężyna z kulką', wykres2: 'Wykresy' };
+export const picture = (page, id) => page.role('img', NAMES[id]);
+
+// The canvas's screenshot is cut from the viewport's: WebKit's screenshots of elements are black
+// below about row 208.
 export async function snap(page, id) {
-  const locator = page.locator(`#${id}`);
-  const seen = await locator.evaluate(readCanvas);
+  const seen = await picture(page, id).evaluate(readCanvas);
   const { left: x, top: y, width, height } = seen.box;
-  const png = await page.screenshot({ clip: { x, y, width, height }, animations: 'disabled', caret: 'hide', timeout: 5000 });
-  const shot = decodePng(png);
+  const shot = await page.screenshot({ x, y, width, height });
   const covered = new Uint8Array(shot.width * shot.height);
   for (const c of seen.covers)
     for (let y = c.y0; y < Math.min(c.y1, shot.height); ++y) covered.fill(1, y * shot.width + c.x0, y * shot.width + Math.min(c.x1, shot.width));
   const bitmap = seen.bitmap && { width: seen.width, height: seen.height, rgba: Buffer.from(seen.bitmap, 'base64') };
-  return { id, png, shot, covered, covers: seen.covers, bitmap, cssWidth: width, cssHeight: height };
+  return { id, shot, covered, covers: seen.covers, bitmap, cssWidth: width, cssHeight: height };
 }
 
 // The whole picture when it is known: the bitmap, else a screenshot nothing covers.
@@ -95,7 +100,7 @@ export function difference(actual, expected, covered = null) {
 function keep(s, label) {
   mkdirSync(outputDir, { recursive: true });
   const file = path.join(outputDir, `${label.replace(/[^\w.-]+/g, '_')}-${s.id}.png`);
-  writeFileSync(file, s.png);
+  writeFileSync(file, encodePng(s.shot));
   return file;
 }
 

@@ -1,6 +1,7 @@
-// Decodes the PNG files these tests meet (Chromium's screenshots, Qt's pictures): 8 bits per
+// Decodes the PNG files these tests meet (the browsers' screenshots, Qt's pictures): 8 bits per
 // channel, grey, RGB or RGBA (with or without alpha), not interlaced. Node's zlib inflates them.
-import { inflateSync } from 'node:zlib';
+// Encodes RGBA pictures for the files a failing test leaves.
+import { crc32, deflateSync, inflateSync } from 'node:zlib';
 
 const SIGNATURE = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
 const CHANNELS = { 0: 1, 2: 3, 4: 2, 6: 4 };
@@ -57,4 +58,23 @@ export function decodePng(png) {
     rgba[p * 4 + 3] = bpp === 4 ? s[3] : bpp === 2 ? s[1] : 255;
   }
   return { width, height, rgba };
+}
+
+// { width, height, rgba } as an RGBA PNG file, every row unfiltered.
+export function encodePng({ width, height, rgba }) {
+  const chunk = (type, body) => {
+    const head = Buffer.alloc(8);
+    head.writeUInt32BE(body.length);
+    head.write(type, 4, 'latin1');
+    const tail = Buffer.alloc(4);
+    tail.writeUInt32BE(crc32(Buffer.concat([head.subarray(4), body])));
+    return Buffer.concat([head, body, tail]);
+  };
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(width);
+  header.writeUInt32BE(height, 4);
+  header.set([8, 6, 0, 0, 0], 8);
+  const rows = Buffer.alloc((width * 4 + 1) * height);
+  for (let y = 0; y < height; ++y) rgba.copy(rows, y * (width * 4 + 1) + 1, y * width * 4, (y + 1) * width * 4);
+  return Buffer.concat([SIGNATURE, chunk('IHDR', header), chunk('IDAT', deflateSync(rows)), chunk('IEND', Buffer.alloc(0))]);
 }

@@ -1,0 +1,102 @@
+// Firefox ESR through puppeteer-core over WebDriver BiDi, headless, a fresh profile for every
+// launch. The browser's language is set by its preferences, the viewport by BiDi.
+import { drainHook, loadsHookScript } from './error_hook.mjs';
+import { firefoxPath } from './paths.mjs';
+import { decodePng } from './png.mjs';
+
+async function puppeteer() {
+  try {
+    return (await import('puppeteer-core')).default;
+  } catch (error) {
+    throw new Error(`puppeteer-core cannot be loaded (${error.code}): run \`npm ci\` in tests/web ` +
+      '(tools/dev.sh test does).');
+  }
+}
+
+// Puppeteer's names for what its BiDi keyboard knows by another.
+const KEY = { Space: ' ' };
+
+// See lib/browser.mjs for the options and lib/page.mjs for what the tab does.
+export async function open({ locale, width, height, scale, touch, report, initScript, offline, from }) {
+  const prefs = { 'intl.accept_languages': locale, 'intl.locale.requested': locale };
+  // Cut off from the network by the namespace the test runs in (lib/browser.mjs), Firefox notices
+  // it only when it may go offline by itself; it answers 127.0.0.1 all the same.
+  if (offline) prefs['network.manage-offline-status'] = true;
+  const browser = await (await puppeteer()).launch({
+    browser: 'firefox', executablePath: firefoxPath, headless: true, extraPrefsFirefox: prefs,
+  });
+  try {
+    // A page of its own: the first window's document does not have the focus.
+    const page = await browser.newPage();
+    await page.setViewport({ width, height, deviceScaleFactor: scale, hasTouch: touch });
+    // A window opened by the driver may keep the keyboard in its address bar until the page is
+    // clicked; the click goes to the empty page, before the page under test takes the focus.
+    await page.mouse.click(1, 1);
+    page.on('console', (m) => {
+      if (m.type() === 'error') report({ kind: 'console', text: `${m.text()} (${m.location()?.url})`, url: m.location()?.url });
+    });
+    // Firefox reports the refusals of the page's security policy as page errors.
+    page.on('pageerror', (e) => report({ kind: 'pageerror', text: e.stack ?? String(e) }));
+    page.on('request', (r) => report({ kind: 'request', url: r.url() }));
+    page.on('requestfailed', (r) => report({ kind: 'failed', url: r.url(), reason: r.failure()?.errorText }));
+    page.on('response', (r) => report({ kind: 'response', url: r.url(), status: r.status() }));
+    if (initScript) await page.evaluateOnNewDocument(initScript);
+    // BiDi reports no requests for file:// addresses: the hook notes the loads there.
+    if (from === 'folder') await page.evaluateOnNewDocument(loadsHookScript);
+    const evaluate = (source) => page.evaluate(source);
+    const drain = () => (from === 'folder' ? drainHook(evaluate, report) : undefined);
+    const press = async (name) => {
+      const keys = name.split(/\+(?=.)/).map((k) => KEY[k] ?? k);
+      for (const k of keys.slice(0, -1)) await page.keyboard.down(k);
+      await page.keyboard.press(keys.at(-1));
+      for (const k of keys.slice(0, -1).reverse()) await page.keyboard.up(k);
+    };
+    return {
+      engine: 'firefox',
+      seesRequests: true,
+      goto: async (url) => {
+        await drain();
+        await page.goto(url, { waitUntil: 'load' });
+      },
+      reload: async () => {
+        await drain();
+        await page.reload({ waitUntil: 'load' });
+      },
+      evaluate,
+      drain,
+      press,
+      alt: (letter) => press(`Alt+${letter}`),
+      click: (x, y) => page.mouse.click(x, y),
+      // BiDi's touch actions reach the page as touch and pointer events, but Firefox takes no
+      // touch override: navigator.maxTouchPoints stays 0 and there is no ontouchstart.
+      tap: (x, y) => page.touchscreen.tap(x, y),
+      async drag(from, to, steps = 10) {
+        await page.touchscreen.touchStart(from.x, from.y);
+        for (let i = 1; i <= steps; ++i)
+          await page.touchscreen.touchMove(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps);
+        await page.touchscreen.touchEnd();
+      },
+      resize: (w, h) => page.setViewport({ width: w, height: h, deviceScaleFactor: scale, hasTouch: touch }),
+      screenshot: async (clip) => decodePng(Buffer.from(await page.screenshot({ clip }))),
+      cookies: () => browser.cookies(),
+      // The elements Firefox's accessibility tree gives this role (and name), as BiDi's
+      // accessibility locator finds them: their places in document.querySelectorAll('*').
+      async accessible(role, name) {
+        const found = await page.$$(`::-p-aria([role=${JSON.stringify(role)}]${name === undefined ? '' : `[name=${JSON.stringify(name)}]`})`);
+        const places = await page.evaluate((...elements) => {
+          const all = [...document.querySelectorAll('*')];
+          return elements.map((el) => all.indexOf(el));
+        }, ...found);
+        await Promise.all(found.map((handle) => handle.dispose()));
+        return places;
+      },
+      async close() {
+        await drain()?.catch(() => {});
+        await browser.close();
+      },
+    };
+  } catch (error) {
+    await browser.close();
+    throw error;
+  }
+}
