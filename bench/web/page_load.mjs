@@ -1,15 +1,15 @@
-// Page load to the first frame on screen: the web edition (build/web, or PAGE_DIR, #wykres1)
-// beside a blank page with one canvas (blank_canvas.html), each from its own local server, in a
-// fresh browser context every time, taken in turns, each once the browser is at rest. Each load
+// Page load to the first frame on screen: the web edition (build/web, or PAGE_DIR) beside a blank
+// page with one canvas (blank_canvas.html), each from its own local server, in a fresh browser
+// context every time, taken in turns, each once the browser is at rest; with the renderer's
+// processor slowed `throttle` times (the DevTools protocol's CPU throttling) where asked. Each load
 // gives three times, in milliseconds from the start of the navigation:
 //   presented  when the first frame with the canvas and the window's text reached the screen: the
 //              browser's own first-contentful-paint, the presentation time of that frame, which
 //              counts the frame's paint, raster and composition too;
-//   frame      when the first animation frame at which the picture #wykres1 is shown runs its
-//              callback (visible, and a canvas drawn in full: every pixel opaque; the web edition's
-//              start-up window shows it as an SVG picture): the page is ready, the browser has yet
-//              to paint it (the frame's own timestamp is when it was due, and a busy page runs its
-//              callbacks well after that);
+//   frame      when the first animation frame at which the spring's picture is shown runs its
+//              callback (visible, and drawn in full: every pixel opaque): the page is ready and
+//              takes keys, the browser has yet to paint it (the frame's own timestamp is when it
+//              was due, and a busy page runs its callbacks well after that);
 //   document   when the document was made (when the script below runs): what comes before, the
 //              renderer's start and the navigation, is the browser's own and about the same for
 //              both pages.
@@ -19,7 +19,7 @@ import { chromiumProcesses, here, launchChromium, serveFolder, webBuild } from '
 
 // Runs in the page before its own scripts: notes the 2d context the page makes for a canvas and
 // looks at the picture on every animation frame, without making a context itself.
-function watchFirstFrame(id) {
+function watchFirstFrame(name) {
   window.documentMadeMs = performance.now();
   const contexts = new WeakMap();
   const getContext = HTMLCanvasElement.prototype.getContext;
@@ -36,9 +36,8 @@ function watchFirstFrame(id) {
     return true;
   };
   const look = () => {
-    const picture = document.getElementById(id);
-    if (picture?.checkVisibility({ visibilityProperty: true }) &&
-        (!(picture instanceof HTMLCanvasElement) || drawnInFull(picture))) {
+    const picture = document.querySelector(`canvas[aria-label="${name}"]`);
+    if (picture?.checkVisibility({ visibilityProperty: true }) && drawnInFull(picture)) {
       window.firstFrameMs = performance.now();
       return;
     }
@@ -63,12 +62,14 @@ async function atRest(browserCdp) {
   }
 }
 
-async function loadOnce(browser, browserCdp, url) {
+async function loadOnce(browser, browserCdp, url, throttle) {
   const context = await browser.newContext({ viewport: { width: 1024, height: 768 }, deviceScaleFactor: 1 });
   try {
     const page = await context.newPage();
-    await page.addInitScript(watchFirstFrame, 'wykres1');
+    await page.addInitScript(watchFirstFrame, 'Sprężyna z kulką');
     await atRest(browserCdp);
+    // Only now: the throttling keeps the renderer's processor time up while the page is idle.
+    if (throttle > 1) await (await context.newCDPSession(page)).send('Emulation.setCPUThrottlingRate', { rate: throttle });
     await page.goto(url);
     await page.waitForFunction(() => window.firstFrameMs !== undefined &&
       performance.getEntriesByName('first-contentful-paint').length > 0, null, { timeout: 30_000 });
@@ -83,17 +84,17 @@ async function loadOnce(browser, browserCdp, url) {
 }
 
 // The times of `loads` loads of each: { program: [{ presented, frame, document }, ...], blank: [...] }.
-export async function firstFrames(loads) {
+export async function firstFrames(loads, throttle = 1) {
   const program = await serveFolder(process.env.PAGE_DIR ?? webBuild);
   const blank = await serveFolder(here);
   const browser = await launchChromium();
   const browserCdp = await browser.newBrowserCDPSession();
   const times = { program: [], blank: [] };
   try {
-    await loadOnce(browser, browserCdp, `${program.origin}/`);  // the first load also warms the browser itself
+    await loadOnce(browser, browserCdp, `${program.origin}/`, throttle);  // the first load also warms the browser itself
     for (let i = 0; i < loads; ++i) {
-      times.program.push(await loadOnce(browser, browserCdp, `${program.origin}/`));
-      times.blank.push(await loadOnce(browser, browserCdp, `${blank.origin}/blank_canvas.html`));
+      times.program.push(await loadOnce(browser, browserCdp, `${program.origin}/`, throttle));
+      times.blank.push(await loadOnce(browser, browserCdp, `${blank.origin}/blank_canvas.html`, throttle));
     }
   } finally {
     await browser.close();

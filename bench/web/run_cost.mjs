@@ -1,6 +1,8 @@
 // What a run costs the browser: the web edition's whole run (build/web, or PAGE_DIR; End on the
-// amplitude, Alt+S, 180 ticks) beside timer_fill.html, whose 30 ms timer fills one canvas
-// rectangle 180 times, each in a browser of its own:
+// amplitude, Alt+S, 180 ticks) beside two_canvases.html, the least a run needs to show (two
+// canvases, on each of 180 ticks of a 30 ms timer the spring's picture replaced whole and the
+// plots grown by one small step), and timer_fill.html, whose timer fills one canvas rectangle
+// 180 times, each in a browser of its own:
 //  - CPU time of all Chromium's processes over the ticks (SystemInfo.getProcessInfo's cpuTime),
 //    and of the page's renderer alone;
 //  - the main thread's task, script, layout and style time (Performance.getMetrics);
@@ -72,7 +74,7 @@ const runOver = (wanted) => {
 };
 const programRun = {
   ready: async (page) => {
-    await page.waitForFunction(() => document.getElementById('app')?.matches(':not([aria-busy])') && document.getElementById('wykres1'));
+    await page.waitForFunction(() => document.querySelector('#app:not([aria-busy]) [role="slider"]'));
     await keysOn(page, 'Amplituda', 'End');
   },
   ticks: async (page) => {
@@ -81,7 +83,7 @@ const programRun = {
     await page.waitForFunction(runOver, true, { timeout: 30_000, polling: 250 });
   },
 };
-const baselineRun = {
+const ticksRun = {
   ready: (page) => page.waitForFunction(() => typeof window.startTicks === 'function'),
   ticks: async (page) => {
     await page.evaluate(() => window.startTicks());
@@ -89,15 +91,16 @@ const baselineRun = {
   },
 };
 
-// `runs` of each, taken in turns: { program: [...], baseline: [...] }.
+// `runs` of each, taken in turns: { program: [...], canvases: [...], timer: [...] }.
 export async function runCosts(runs) {
   const program = await serveFolder(process.env.PAGE_DIR ?? webBuild);
   const baseline = await serveFolder(here);
-  const costs = { program: [], baseline: [] };
+  const costs = { program: [], canvases: [], timer: [] };
   try {
     for (let i = 0; i < runs; ++i) {
       costs.program.push(await measure(`${program.origin}/`, programRun.ready, programRun.ticks));
-      costs.baseline.push(await measure(`${baseline.origin}/timer_fill.html`, baselineRun.ready, baselineRun.ticks));
+      costs.canvases.push(await measure(`${baseline.origin}/two_canvases.html`, ticksRun.ready, ticksRun.ticks));
+      costs.timer.push(await measure(`${baseline.origin}/timer_fill.html`, ticksRun.ready, ticksRun.ticks));
     }
   } finally {
     await program.close();
