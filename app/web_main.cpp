@@ -10,6 +10,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void sprezolin_start() {
   load_system_settings();
   // The window belongs to the page from now on: application_terminate destroys it.
   new TForm1;
-  native::Image::show_changes();
+  native::show_changes();
   refresh_slider_values();
 }

@@ -11,6 +11,8 @@
 #                       the page zipped in build/sprezolin-web.zip, the build tree in build/web-build
 #   tools/dev.sh serve  build the web edition, serve build/web on a free port of 127.0.0.1
 #   tools/dev.sh bench-web  install what is missing, build both editions, run the browser benchmarks
+#   tools/dev.sh soak-webkit [runs]  build both editions, run whole runs in a row in WebKit
+#                       (default 50, every fifth with both information windows) and say if it held
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -138,8 +140,16 @@ case "${1:-}" in
     node bench/web/chromium_frame_bench.mjs
     node bench/web/budgets_bench.mjs
     ;;
+  soak-webkit)
+    install_missing
+    make_locales
+    build
+    build web
+    web_test_packages
+    exec node tools/soak_webkit.mjs "${2:-50}"
+    ;;
   *)
-    echo "usage: tools/dev.sh run|test|bench|deb|screenshot|fuzz [seconds]|web|serve|bench-web" >&2
+    echo "usage: tools/dev.sh run|test|bench|deb|screenshot|fuzz [seconds]|web|serve|bench-web|soak-webkit [runs]" >&2
     exit 2
     ;;
 esac

@@ -16,11 +16,13 @@
   // The program keeps each canvas's picture as R, G, B, A bytes in its own memory; the canvas's
   // ImageData stands on those bytes, so only the changed area is copied, once, by the canvas.
   // It is made again when the memory has grown (it is then a new buffer) or the picture moved.
+  // The canvases are kept in the processor's memory (willReadFrequently): WebKit's page process
+  // died now and then while a run animated a canvas that it kept for the graphics card.
   page.paint = (handle, at, width, height, left, top, right, bottom) => {
     const canvas = page.element(handle);
     if (!canvas) return;
     const heap = page.memory();
-    canvas.context ??= canvas.getContext('2d');
+    canvas.context ??= canvas.getContext('2d', { willReadFrequently: true });
     const picture = canvas.picture;
     if (!picture || picture.data.buffer !== heap.buffer || canvas.pictureAt !== at || picture.width !== width ||
         picture.height !== height) {
@@ -41,7 +43,7 @@
       return;  // not a picture the browser can decode: the control stays as it was
     }
     const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-    const context = canvas.getContext('2d');
+    const context = canvas.getContext('2d', { willReadFrequently: true });
     context.drawImage(bitmap, 0, 0);
     decoded.set(handle, context.getImageData(0, 0, bitmap.width, bitmap.height).data);
     try {

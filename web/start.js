@@ -46,11 +46,13 @@
   };
 
   // What the first frame does without: the faces that only the information windows show, and
-  // the decimal separator.
+  // the decimal separator. The faces are loaded then too, not when a window first needs them:
+  // that made the first "Opis programu" wait for them.
   function afterFirstFrame() {
     const fonts = document.createElement('link');
     fonts.rel = 'stylesheet';
     fonts.href = 'fonts/info-windows.css';
+    fonts.onload = () => document.fonts.forEach((face) => face.status === 'unloaded' && face.load());
     document.head.append(fonts);
     page.settleLanguage();
   }

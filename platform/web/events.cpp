@@ -16,7 +16,7 @@ template <class Handler>
 void dispatch(Handler handler) {
   if (program_ended()) return;
   handler();
-  native::Image::show_changes();
+  native::show_changes();
   refresh_slider_values();
 }
 

@@ -60,9 +60,29 @@ void Widget::set_geometry(int left, int top, int width, int height) {
 
 RichEdit::RichEdit(Widget* parent) : Widget(parent, "richedit"), document_(std::make_unique<RichText>()) {}
 
-RichEdit::~RichEdit() = default;
+namespace {
+std::vector<RichEdit*>& changed_documents() {
+  static std::vector<RichEdit*> documents;
+  return documents;
+}
+}  // namespace
 
-void RichEdit::show_document() { page::set_html(handle(), document_html(document_->paragraphs())); }
+RichEdit::~RichEdit() { std::erase(changed_documents(), this); }
+
+void RichEdit::show_document() {
+  if (pending_) return;
+  pending_ = true;
+  changed_documents().push_back(this);
+}
+
+void RichEdit::show_changes() {
+  std::vector<RichEdit*> documents;
+  documents.swap(changed_documents());
+  for (RichEdit* edit : documents) {
+    edit->pending_ = false;
+    page::set_html(edit->handle(), document_html(edit->document_->paragraphs()));
+  }
+}
 
 Dialog::Dialog(Widget* owner) : Widget(owner, "dialog") {}
 
@@ -164,6 +184,11 @@ void Image::show_changes() {
   std::vector<Image*> images;
   images.swap(changed_images());
   for (Image* image : images) image->show_change();
+}
+
+void show_changes() {
+  RichEdit::show_changes();
+  Image::show_changes();
 }
 
 }  // namespace native

@@ -77,20 +77,25 @@ class Memo : public Widget {
   explicit Memo(Widget* parent) : Widget(parent, "memo") {}
 };
 
-// Keeps Enter, as the memo does. The document is ours; the page only shows it.
+// Keeps Enter, as the memo does. The document is ours; the page only shows it, once per event:
+// the description is built line by line, and each new page of text costs the browser a layout.
 class RichEdit : public Widget {
  public:
   explicit RichEdit(Widget* parent);
   ~RichEdit() override;
 
+  // Gives the page every changed document.
+  static void show_changes();
+
  protected:
   RichText& document() { return *document_; }
   const RichText& document() const { return *document_; }
-  // Shows the document again after it changed.
+  // The document changed: the page shows it once the event has been handled.
   void show_document();
 
  private:
   std::unique_ptr<RichText> document_;
+  bool pending_ = false;
 };
 
 class Bevel : public Widget {
@@ -208,5 +213,8 @@ class MenuCommand : public Widget {
  protected:
   bool enabled_ = true;
 };
+
+// After an event: the changed documents and pictures to the page, each once.
+void show_changes();
 
 }  // namespace native
