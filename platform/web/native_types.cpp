@@ -167,13 +167,13 @@ void Image::show_change() {
   int left = right_, top = bottom_, right = left_, bottom = top_;
   for (int y = top_; y < bottom_; ++y) {
     const std::uint32_t* now = pixels + at(0, y);
-    std::uint32_t* shown = on_canvas_.get() + at(0, y);
+    std::uint32_t* before = on_canvas_.get() + at(0, y);
     int first = left_;
-    while (first < right_ && now[first] == shown[first]) ++first;
+    while (first < right_ && now[first] == before[first]) ++first;
     if (first == right_) continue;
     int last = right_;
-    while (now[last - 1] == shown[last - 1]) --last;
-    std::copy(now + first, now + last, shown + first);
+    while (now[last - 1] == before[last - 1]) --last;
+    std::copy(now + first, now + last, before + first);
     left = std::min(left, first), right = std::max(right, last);
     top = std::min(top, y), bottom = y + 1;
   }
