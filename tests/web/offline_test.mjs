@@ -1,32 +1,50 @@
 // The page with the network cut off before it loads: it starts and runs, asks for nothing but its
 // folder's own files, and after a run, a help window and Koniec it has left nothing behind in the
-// browser: no cookie, no web storage, no IndexedDB database, no cache, no service worker. Chromium
-// is offline and answers the folder's files itself, and nothing else; Firefox and WebKit run in a
-// network namespace with loopback alone, the page's files from the local server (lib/browser.mjs).
+// browser but its service worker's copy of its own files: no cookie, no web storage, no IndexedDB
+// database, one service worker for the page's folder and one cache, the worker's, holding files of
+// that folder alone. Chromium is offline and answers the folder's files itself, and nothing else;
+// Firefox and WebKit run in a network namespace with loopback alone, the page's files from the
+// local server (lib/browser.mjs). Either way the page has an http address, where it registers its
+// worker.
 import assert from 'node:assert/strict';
+import { readdirSync, readFileSync } from 'node:fs';
+import path from 'node:path';
 import test from 'node:test';
 
 import { dialog, menuItem, runEnded, settlesOn, startRun } from './lib/app.mjs';
 import { withPage } from './lib/browser.mjs';
 import { desktop } from './lib/desktop.mjs';
+import { webBuild } from './lib/paths.mjs';
 import { expectPicture } from './lib/pictures.mjs';
 import { until } from './lib/wait.mjs';
 
-// Runs in the page: whatever it could have kept in the browser for its origin.
+// The folder's files by their names in it ('fonts/info-windows.css').
+const folderFiles = () => readdirSync(webBuild, { recursive: true, withFileTypes: true }).filter((e) => e.isFile())
+  .map((e) => path.relative(webBuild, path.join(e.parentPath ?? e.path, e.name)).split(path.sep).join('/'));
+
+// The name the folder's worker gives its copy.
+const copyName = () => /const COPY = '([^']+)'/.exec(readFileSync(path.join(webBuild, 'service_worker.js'), 'utf8'))[1];
+
+// Runs in the page: whatever it could have kept in the browser for its origin, each cache with
+// the addresses it holds.
 async function keptInBrowser() {
+  const copies = {};
+  for (const name of await caches.keys()) copies[name] = (await (await caches.open(name)).keys()).map((r) => r.url);
   return {
     cookie: document.cookie,
     localStorage: Object.keys(localStorage),
     sessionStorage: Object.keys(sessionStorage),
     indexedDB: (await indexedDB.databases()).map((d) => d.name),
-    caches: await caches.keys(),
+    caches: copies,
     serviceWorkers: (await navigator.serviceWorker.getRegistrations()).map((r) => r.scope),
   };
 }
 
-test('offline the page starts, runs and ends, and keeps nothing in the browser', () =>
+test('offline the page starts, runs and ends, and keeps nothing in the browser but a copy of its own files', () =>
   withPage(async (page, { outsideFolder }) => {
     assert.equal(await page.evaluate(() => navigator.onLine), false, 'the browser is offline');
+    const address = new URL(await page.url());
+    assert.equal(address.protocol, 'http:', 'the page has a web address, where it registers its service worker');
     const run = desktop(['amp=100', 'start', 'ticks=180']);
     await settlesOn(page, 'wykres1', desktop([]).wykres1, 'at start-up offline');
     await startRun(page);
@@ -43,9 +61,20 @@ test('offline the page starts, runs and ends, and keeps nothing in the browser',
     await page.alt('o');
     await page.text('Program Sprezolin został zakończony.').waitFor('visible', 3000);
 
-    assert.deepEqual(await page.evaluate(keptInBrowser),
-      { cookie: '', localStorage: [], sessionStorage: [], indexedDB: [], caches: [], serviceWorkers: [] },
+    // The worker has its copy once it is active: it takes the files before it activates.
+    await until('the page\'s service worker to be active', () =>
+      page.evaluate(async () => (await navigator.serviceWorker.getRegistration())?.active?.state === 'activated'));
+    const kept = await page.evaluate(keptInBrowser);
+    const folder = new URL('./', address).href;
+    const files = folderFiles();
+    const copy = copyName();
+    assert.deepEqual({ ...kept, caches: Object.keys(kept.caches) },
+      { cookie: '', localStorage: [], sessionStorage: [], indexedDB: [], caches: [copy], serviceWorkers: [folder] },
       'what the page kept in the browser');
+    const copied = kept.caches[copy].map((url) => (url === folder ? 'index.html' : url.startsWith(folder) ? url.slice(folder.length) : url));
+    assert.deepEqual(copied.filter((name) => !files.includes(name)), [], 'the worker\'s copy holds what is none of the folder\'s files');
+    for (const name of ['index.html', 'sprezolin.js'])
+      assert.ok(copied.includes(name), `the worker's copy has no ${name}, without which the page cannot start`);
     assert.deepEqual(await page.cookies(), [], 'cookies in the browser');
     assert.deepEqual(await outsideFolder(), [], 'what the page asked for beside its folder\'s own files');
   }, { from: 'offline' }));

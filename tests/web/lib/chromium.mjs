@@ -21,7 +21,10 @@ export async function launchChromium(extraArgs = []) {
   return chromium.launch({ executablePath: chromiumPath, args: [...ARGS, ...extraArgs] });
 }
 
-const ALT = 1;
+const [ALT, CTRL] = [1, 2];
+// Windows' virtual key codes, which Chromium's key events carry beside key and code.
+const KEY_CODES = { AltLeft: 18, AltRight: 18, ControlLeft: 17 };
+const keyCodeOf = (code) => KEY_CODES[code] ?? /^Key([A-Z])$/.exec(code)?.[1].charCodeAt(0);
 
 // See lib/browser.mjs for the options and lib/page.mjs for what the tab does.
 export async function open({ locale, width, height, scale, touch, report, initScript, offline, clock }) {
@@ -50,8 +53,15 @@ export async function open({ locale, width, height, scale, touch, report, initSc
     page.on('requestfailed', (r) => report({ kind: 'failed', url: r.url(), reason: r.failure()?.errorText }));
     page.on('response', (r) => report({ kind: 'response', url: r.url(), status: r.status() }));
     const cdp = await context.newCDPSession(page);
-    const key = (type, modifiers, key, code, keyCode, text) => cdp.send('Input.dispatchKeyEvent',
-      { type, modifiers, key, code, windowsVirtualKeyCode: keyCode, ...(text && { text, unmodifiedText: text }) });
+    // One key event as a keyboard sends it: the key, the physical key (code) and the modifiers
+    // held. A key that types a character carries it as its text. The protocol has no AltGraph.
+    const keyEvent = ({ type, key, code, alt = false, ctrl = false }) => {
+      const typed = key.length === 1 ? key : undefined;
+      return cdp.send('Input.dispatchKeyEvent', {
+        type: type === 'keyup' ? 'keyUp' : typed ? 'keyDown' : 'rawKeyDown', modifiers: (alt ? ALT : 0) | (ctrl ? CTRL : 0),
+        key, code, windowsVirtualKeyCode: keyCodeOf(code), ...(typed && type === 'keydown' && { text: typed, unmodifiedText: typed }),
+      });
+    };
     const touchAt = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
     return {
       engine: 'chromium',
@@ -61,12 +71,13 @@ export async function open({ locale, width, height, scale, touch, report, initSc
       evaluate: (source) => page.evaluate(source),
       press: (name) => page.keyboard.press(name),
       async alt(letter) {
-        const code = `Key${letter.toUpperCase()}`, keyCode = letter.toUpperCase().charCodeAt(0);
-        await key('rawKeyDown', ALT, 'Alt', 'AltLeft', 18);
-        await key('keyDown', ALT, letter, code, keyCode, letter);
-        await key('keyUp', ALT, letter, code, keyCode);
-        await key('keyUp', 0, 'Alt', 'AltLeft', 18);
+        const pressed = { key: letter, code: `Key${letter.toUpperCase()}`, alt: true };
+        await keyEvent({ type: 'keydown', key: 'Alt', code: 'AltLeft', alt: true });
+        await keyEvent({ type: 'keydown', ...pressed });
+        await keyEvent({ type: 'keyup', ...pressed });
+        await keyEvent({ type: 'keyup', key: 'Alt', code: 'AltLeft' });
       },
+      keyEvent,
       click: (x, y) => page.mouse.click(x, y),
       async tap(x, y) {
         await touchAt('touchStart', [{ x, y }]);
