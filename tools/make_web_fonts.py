@@ -35,14 +35,18 @@ LIBERATION = pathlib.Path("/usr/share/fonts/truetype/liberation2")
 DEJAVU = pathlib.Path("/usr/share/fonts/truetype/dejavu")
 
 
+# A string literal in either quote, or a comment: comments are skipped, so that the apostrophes
+# of their prose make no literals.
+TOKEN = re.compile(r"""("(?:[^"\\\n]|\\.)*"|'(?:[^'\\\n]|\\.)*')|//[^\n]*|/\*.*?\*/""", re.S)
+
+
 def literal_characters(folder: pathlib.Path, pattern: str) -> set[int]:
     """Every character of the string literals in the folder's files: what they can put on screen."""
     characters = set()
     for source in sorted(folder.glob(pattern)):
-        for quote in "\"'":
-            for literal in re.findall(quote + r"((?:[^" + quote + r"\\\n]|\\.)*)" + quote,
-                                      source.read_text(encoding="utf-8")):
-                characters |= {ord(c) for c in re.sub(r"\\(.)", r"\1", literal)}
+        for match in TOKEN.finditer(source.read_text(encoding="utf-8")):
+            if match.group(1):
+                characters |= {ord(c) for c in re.sub(r"\\(.)", r"\1", match.group(1)[1:-1])}
     return characters
 
 
