@@ -115,6 +115,8 @@ export class Page {
   // The page's clock, where the harness gave it the driver's (withPage's clock option).
   clock() { return this.tab.clock; }
   resize(width, height) { return this.tab.resize(width, height); }
+  // Another pixel density for the same viewport, as a screen of its own gives it (Firefox alone).
+  rescale(scale) { return this.tab.rescale(scale); }
 
   title() { return this.evaluate(() => document.title); }
   url() { return this.evaluate(() => location.href); }
