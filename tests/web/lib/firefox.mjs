@@ -78,6 +78,12 @@ export async function open({ locale, width, height, scale, touch, report, initSc
           await page.touchscreen.touchMove(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps);
         await page.touchscreen.touchEnd();
       },
+      async mouseDrag(from, to, steps = 10) {
+        await page.mouse.move(from.x, from.y);
+        await page.mouse.down();
+        await page.mouse.move(to.x, to.y, { steps });
+        await page.mouse.up();
+      },
       resize: (w, h) => setViewport({ width: w, height: h }),
       rescale: (s) => setViewport({ deviceScaleFactor: s }),
       screenshot: async (clip) => decodePng(Buffer.from(await page.screenshot({ clip }))),

@@ -107,7 +107,11 @@ export class Page {
   alt(letter) { return this.tab.alt(letter); }
   click(x, y) { return this.tab.click(x, y); }
   tap(x, y) { return this.tab.tap(x, y); }
+  // A finger from one point to another; two fingers pinching from `from` to `to` CSS pixels
+  // either side of a point (Chromium alone); the mouse's left button held from one to the other.
   drag(from, to) { return this.tab.drag(from, to); }
+  pinch(centre, from, to) { return this.tab.pinch(centre, from, to); }
+  mouseDrag(from, to) { return this.tab.mouseDrag(from, to); }
 
   // The viewport's pixels within clip ({ x, y, width, height } in CSS pixels, whole numbers):
   // { width, height, rgba } in device pixels.
