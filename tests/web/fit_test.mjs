@@ -120,13 +120,15 @@ function cut(shot, { left, top, width, height }) {
 async function expectSharpPicture(page, screen, seen) {
   const expected = scaledUp(desktop([]).wykres1, screen.k);
   const { d, picture: p } = seen;
-  const box = { left: Math.round(p.left * d), top: Math.round(p.top * d), width: Math.round(p.width * d), height: Math.round(p.height * d) };
+  const [left, top, width, height] = [p.left, p.top, p.width, p.height].map((v) => Math.round(v * d));
+  const box = { left, top, width, height };
   let problem = null;
   await until('the spring picture on screen to be the desktop\'s, scaled up', async () => {
     const shot = await page.screenshot({ x: 0, y: 0, width: screen.width, height: screen.height });
     problem = difference(cut(shot, box), expected);
     return problem === null;
-  }, { timeout: 5000 }).catch(() => assert.fail(`the spring picture on ${screen.name} is not the desktop's at ${screen.k} x ${screen.k}: ${problem}`));
+  }, { timeout: 5000 }).catch(() =>
+    assert.fail(`the spring picture on ${screen.name} is not the desktop's at ${screen.k} x ${screen.k}: ${problem}`));
 }
 
 async function openAbout(page) {

@@ -163,9 +163,10 @@ for (const screen of SCREENS) {
       const text = description.role('textbox');
       const box = await text.box();
       await text.evaluate((el) => el.addEventListener('scrollend', () => { el.scrolled = true; }, { once: true }));
-      await page.drag({ x: box.x + box.width / 2, y: box.y + box.height * 0.8 }, { x: box.x + box.width / 2, y: box.y + box.height * 0.2 });
-      await until('the description\'s text scrolled by the finger, and at rest', () => text.evaluate((el) => el.scrolled && el.scrollTop > 0),
-        { timeout: 3000 });
+      const x = box.x + box.width / 2;
+      await page.drag({ x, y: box.y + box.height * 0.8 }, { x, y: box.y + box.height * 0.2 });
+      await until('the description\'s text scrolled by the finger, and at rest',
+        () => text.evaluate((el) => el.scrolled && el.scrollTop > 0), { timeout: 3000 });
       await expectPageAtRest(page, 'a swipe on the description\'s text');
     }, { viewport: screen }));
 

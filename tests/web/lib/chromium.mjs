@@ -6,6 +6,7 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 
+import { mouseDrag } from './mouse.mjs';
 import { chromiumPath } from './paths.mjs';
 import { decodePng } from './png.mjs';
 
@@ -131,12 +132,7 @@ export async function open({ locale, width, height, scale, touch, report, initSc
         for (let i = 1; i <= steps; ++i) await touchAt('touchMove', fingers(from + (to - from) * i / steps));
         await touchAt('touchEnd', []);
       },
-      async mouseDrag(from, to, steps = 10) {
-        await page.mouse.move(from.x, from.y);
-        await page.mouse.down();
-        await page.mouse.move(to.x, to.y, { steps });
-        await page.mouse.up();
-      },
+      mouseDrag: (from, to) => mouseDrag(page.mouse, from, to),
       resize: (w, h) => page.setViewportSize({ width: w, height: h }),
       async screenshot(clip) {
         const png = await page.screenshot({ clip, animations: 'disabled', caret: 'hide', timeout: 5000 });

@@ -1,6 +1,7 @@
 // Firefox ESR through puppeteer-core over WebDriver BiDi, headless, a fresh profile for every
 // launch. The browser's language is set by its preferences, the viewport by BiDi.
 import { drainHook, loadsHookScript } from './error_hook.mjs';
+import { mouseDrag } from './mouse.mjs';
 import { firefoxPath } from './paths.mjs';
 import { decodePng } from './png.mjs';
 
@@ -78,12 +79,7 @@ export async function open({ locale, width, height, scale, touch, report, initSc
           await page.touchscreen.touchMove(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps);
         await page.touchscreen.touchEnd();
       },
-      async mouseDrag(from, to, steps = 10) {
-        await page.mouse.move(from.x, from.y);
-        await page.mouse.down();
-        await page.mouse.move(to.x, to.y, { steps });
-        await page.mouse.up();
-      },
+      mouseDrag: (from, to) => mouseDrag(page.mouse, from, to),
       resize: (w, h) => setViewport({ width: w, height: h }),
       rescale: (s) => setViewport({ deviceScaleFactor: s }),
       screenshot: async (clip) => decodePng(Buffer.from(await page.screenshot({ clip }))),
