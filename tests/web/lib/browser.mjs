@@ -50,10 +50,14 @@ function requireNoNetwork() {
 //               expected to be asked for;
 //   initScript  a function run in the page before its own scripts;
 //   viewport    { width, height, scale (device pixels per CSS pixel), touch } (1024 x 768 at 1);
-//   clock       true: the page's timers and clocks are the driver's (page.clock(), Chromium only).
-export async function withPage(body, { locale = 'en-US', from = 'server', block = {}, initScript, viewport = {}, clock = false } = {}) {
+//   clock       true: the page's timers and clocks are the driver's (page.clock(), Chromium only);
+//   persistent  true: the browser has a profile of its own on disk, where a page can be installed,
+//               not a private window's (Chromium only).
+export async function withPage(body, { locale = 'en-US', from = 'server', block = {}, initScript, viewport = {}, clock = false,
+  persistent = false } = {}) {
   requireEnvironment();
   if (clock && engine !== 'chromium') throw new Error(`the page's clock is the driver's in Chromium alone, not in ${engine}`);
+  if (persistent && engine !== 'chromium') throw new Error(`a profile on disk is Chromium's alone here, not ${engine}'s`);
   const { open } = await ENGINES[engine]();
   if (engine === 'webkit') requireLocale((await import('./webkit.mjs')).localeName(locale));
   const offline = from === 'offline';
@@ -77,7 +81,8 @@ export async function withPage(body, { locale = 'en-US', from = 'server', block 
   let tab = null;
   try {
     const { width = 1024, height = 768, scale = 1, touch = false } = viewport;
-    tab = await open({ locale, width, height, scale, touch, initScript, from, report: record.report, offline: offline && record, clock });
+    tab = await open({ locale, width, height, scale, touch, initScript, from, report: record.report, offline: offline && record, clock,
+      persistent });
     const page = new Page(tab);
     const drain = async () => {
       await tab.drain?.();

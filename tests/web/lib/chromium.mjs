@@ -1,6 +1,12 @@
 // Debian's Chromium through playwright-core, headless, a fresh profile for every launch. Keys,
-// Alt+letter and touches go through the DevTools protocol (CDP) where Playwright's own would not
-// do: its Alt+letter carries no text, and Chromium finds access keys by that text.
+// Alt+letter, key events exactly as a keyboard sends them and touches go through the DevTools
+// protocol (CDP) where Playwright's own would not do: its Alt+letter carries no text, and
+// Chromium finds access keys by that text.
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+
+import { mouseDrag } from './mouse.mjs';
 import { chromiumPath } from './paths.mjs';
 import { decodePng } from './png.mjs';
 
@@ -21,16 +27,47 @@ export async function launchChromium(extraArgs = []) {
   return chromium.launch({ executablePath: chromiumPath, args: [...ARGS, ...extraArgs] });
 }
 
+// A context of its own in a fresh browser, as a private window has it.
+async function passing(options) {
+  const browser = await launchChromium();
+  try {
+    return { context: await browser.newContext(options), close: () => browser.close() };
+  } catch (error) {
+    await browser.close();
+    throw error;
+  }
+}
+
+// The browser with a profile of its own on disk, as an installed browser has it: a page can be
+// installed only there, not in a private window.
+async function withProfile(options) {
+  const profile = mkdtempSync(path.join(tmpdir(), 'sprezolin-chromium-'));
+  const { chromium } = await playwright();
+  try {
+    const context = await chromium.launchPersistentContext(profile, { executablePath: chromiumPath, args: ARGS, ...options });
+    return {
+      context,
+      async close() {
+        await context.close();
+        rmSync(profile, { recursive: true, force: true });
+      },
+    };
+  } catch (error) {
+    rmSync(profile, { recursive: true, force: true });
+    throw error;
+  }
+}
+
 const [ALT, CTRL] = [1, 2];
 // Windows' virtual key codes, which Chromium's key events carry beside key and code.
 const KEY_CODES = { AltLeft: 18, AltRight: 18, ControlLeft: 17 };
 const keyCodeOf = (code) => KEY_CODES[code] ?? /^Key([A-Z])$/.exec(code)?.[1].charCodeAt(0);
 
 // See lib/browser.mjs for the options and lib/page.mjs for what the tab does.
-export async function open({ locale, width, height, scale, touch, report, initScript, offline, clock }) {
-  const browser = await launchChromium();
+export async function open({ locale, width, height, scale, touch, report, initScript, offline, clock, persistent }) {
+  const options = { viewport: { width, height }, deviceScaleFactor: scale, locale, hasTouch: touch };
+  const { context, close } = await (persistent ? withProfile(options) : passing(options));
   try {
-    const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: scale, locale, hasTouch: touch });
     if (offline) {
       // The network is cut off; the folder's files are answered by the browser itself, as a copy
       // of the page on a computer without a network would be, and nothing else is.
@@ -43,7 +80,7 @@ export async function open({ locale, width, height, scale, touch, report, initSc
     }
     if (initScript) await context.addInitScript(initScript);
     if (clock) await context.clock.install();
-    const page = await context.newPage();
+    const page = context.pages()[0] ?? await context.newPage();
     page.on('console', (m) => {
       const { url, lineNumber } = m.location();
       if (m.type() === 'error') report({ kind: 'console', text: `${m.text()} (${url}:${lineNumber})`, url });
@@ -89,6 +126,13 @@ export async function open({ locale, width, height, scale, touch, report, initSc
           await touchAt('touchMove', [{ x: from.x + (to.x - from.x) * i / steps, y: from.y + (to.y - from.y) * i / steps }]);
         await touchAt('touchEnd', []);
       },
+      async pinch({ x, y }, from, to, steps = 10) {
+        const fingers = (apart) => [{ x: x - apart, y, id: 0 }, { x: x + apart, y, id: 1 }];
+        await touchAt('touchStart', fingers(from));
+        for (let i = 1; i <= steps; ++i) await touchAt('touchMove', fingers(from + (to - from) * i / steps));
+        await touchAt('touchEnd', []);
+      },
+      mouseDrag: (from, to) => mouseDrag(page.mouse, from, to),
       resize: (w, h) => page.setViewportSize({ width: w, height: h }),
       async screenshot(clip) {
         const png = await page.screenshot({ clip, animations: 'disabled', caret: 'hide', timeout: 5000 });
@@ -97,10 +141,10 @@ export async function open({ locale, width, height, scale, touch, report, initSc
       clock: clock ? context.clock : undefined,
       cookies: () => context.cookies(),
       cdp: () => context.newCDPSession(page),
-      close: () => browser.close(),
+      close,
     };
   } catch (error) {
-    await browser.close();
+    await close();
     throw error;
   }
 }

@@ -1,6 +1,7 @@
 // Firefox ESR through puppeteer-core over WebDriver BiDi, headless, a fresh profile for every
 // launch. The browser's language is set by its preferences, the viewport by BiDi.
 import { drainHook, loadsHookScript } from './error_hook.mjs';
+import { mouseDrag } from './mouse.mjs';
 import { firefoxPath } from './paths.mjs';
 import { decodePng } from './png.mjs';
 
@@ -28,7 +29,9 @@ export async function open({ locale, width, height, scale, touch, report, initSc
   try {
     // A page of its own: the first window's document does not have the focus.
     const page = await browser.newPage();
-    await page.setViewport({ width, height, deviceScaleFactor: scale, hasTouch: touch });
+    let viewport = { width, height, deviceScaleFactor: scale, hasTouch: touch };
+    const setViewport = (changes) => page.setViewport(viewport = { ...viewport, ...changes });
+    await setViewport({});
     // A window opened by the driver may keep the keyboard in its address bar until the page is
     // clicked; the click goes to the empty page, before the page under test takes the focus.
     await page.mouse.click(1, 1);
@@ -76,7 +79,9 @@ export async function open({ locale, width, height, scale, touch, report, initSc
           await page.touchscreen.touchMove(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps);
         await page.touchscreen.touchEnd();
       },
-      resize: (w, h) => page.setViewport({ width: w, height: h, deviceScaleFactor: scale, hasTouch: touch }),
+      mouseDrag: (from, to) => mouseDrag(page.mouse, from, to),
+      resize: (w, h) => setViewport({ width: w, height: h }),
+      rescale: (s) => setViewport({ deviceScaleFactor: s }),
       screenshot: async (clip) => decodePng(Buffer.from(await page.screenshot({ clip }))),
       cookies: () => browser.cookies(),
       // The elements Firefox's accessibility tree gives this role (and name), as BiDi's

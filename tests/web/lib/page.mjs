@@ -107,7 +107,11 @@ export class Page {
   alt(letter) { return this.tab.alt(letter); }
   click(x, y) { return this.tab.click(x, y); }
   tap(x, y) { return this.tab.tap(x, y); }
+  // A finger from one point to another; two fingers pinching from `from` to `to` CSS pixels
+  // either side of a point (Chromium alone); the mouse's left button held from one to the other.
   drag(from, to) { return this.tab.drag(from, to); }
+  pinch(centre, from, to) { return this.tab.pinch(centre, from, to); }
+  mouseDrag(from, to) { return this.tab.mouseDrag(from, to); }
 
   // The viewport's pixels within clip ({ x, y, width, height } in CSS pixels, whole numbers):
   // { width, height, rgba } in device pixels.
@@ -115,6 +119,8 @@ export class Page {
   // The page's clock, where the harness gave it the driver's (withPage's clock option).
   clock() { return this.tab.clock; }
   resize(width, height) { return this.tab.resize(width, height); }
+  // Another pixel density for the same viewport, as a screen of its own gives it (Firefox alone).
+  rescale(scale) { return this.tab.rescale(scale); }
 
   title() { return this.evaluate(() => document.title); }
   url() { return this.evaluate(() => location.href); }

@@ -12,6 +12,12 @@ function paeth(a, b, c) {
   return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
 }
 
+// The width and height a PNG file's header gives, whatever its colours.
+export function pngSize(png) {
+  if (!SIGNATURE.equals(png.subarray(0, 8)) || png.toString('latin1', 12, 16) !== 'IHDR') throw new Error('not a PNG file');
+  return { width: png.readUInt32BE(16), height: png.readUInt32BE(20) };
+}
+
 // Returns { width, height, rgba } with rgba as R, G, B, A bytes row after row.
 export function decodePng(png) {
   if (!SIGNATURE.equals(png.subarray(0, 8))) throw new Error('not a PNG file');
