@@ -10,7 +10,6 @@
 //    run (VmRSS), and the anonymous part of that (RssAnon, the tab's own heaps).
 import { readFileSync } from 'node:fs';
 
-import { alt, keysOn } from '../../tests/web/lib/app.mjs';
 import { chromiumProcesses, here, launchChromium, serveFolder, webBuild } from './common.mjs';
 
 const METRICS = { task: 'TaskDuration', script: 'ScriptDuration', layout: 'LayoutDuration', style: 'RecalcStyleDuration' };
@@ -75,10 +74,11 @@ const runOver = (wanted) => {
 const programRun = {
   ready: async (page) => {
     await page.waitForFunction(() => document.querySelector('#app:not([aria-busy]) [role="slider"]'));
-    await keysOn(page, 'Amplituda', 'End');
+    await page.focus('[role="slider"][aria-label="Amplituda"]');
+    await page.keyboard.press('End');
   },
   ticks: async (page) => {
-    await alt(page, 's');
+    await page.keyboard.press('Alt+KeyS');
     await page.waitForFunction(runOver, false, { polling: 250 });
     await page.waitForFunction(runOver, true, { timeout: 30_000, polling: 250 });
   },
