@@ -64,3 +64,24 @@ for (const [letter, caption] of [['o', 'Opis programu'], ['p', 'O programie']]) 
       await closeWithOk(page, during);
     }));
 }
+
+// A window closes at once but goes a task later; opened again within the same task, as a quick
+// hand can, the new one must stay, and open and close again as usual.
+test('"O programie" opened again straight after OK stays open, and then opens and closes as before', () =>
+  withPage(async (page) => {
+    await settlesOn(page, 'wykres1', desktop([]).wykres1, 'at start-up');
+    const first = await openInfo(page, 'p', 'O programie');
+    await page.evaluate((ok) => {
+      const item = [...document.querySelectorAll('[role="menuitem"]')].find((el) => el.textContent === 'O programie');
+      ok.click();
+      item.click();
+    }, first.ok.one);
+    // The closed window is gone once its own task has run: one window is left in the page.
+    await until('the closed window to go', () => page.evaluate(() => document.querySelectorAll('.dialog').length === 1));
+    const again = dialog(page, 'O programie');
+    assert.equal(await again.count(), 1, 'one "O programie" after opening it again');
+    assert.ok(await again.visible(), '"O programie" opened again straight after OK stays open');
+    await closeWithOk(page, { window: again, ok: again.role('button', 'OK') });
+    await closeWithOk(page, await openInfo(page, 'p', 'O programie'));
+    assert.equal(await controlsFree(page), true, 'the main window takes input again');
+  }));
