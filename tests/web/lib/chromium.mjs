@@ -7,23 +7,14 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 
 import { mouseDrag } from './mouse.mjs';
-import { chromiumPath } from './paths.mjs';
+import { chromiumPath, driverPackage } from './paths.mjs';
 import { decodePng } from './png.mjs';
 
 const ARGS = ['--no-sandbox', '--force-color-profile=srgb', '--disable-gpu', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 
-async function playwright() {
-  try {
-    return await import('playwright-core');
-  } catch (error) {
-    throw new Error(`playwright-core cannot be loaded (${error.code}): run \`npm ci\` in tests/web ` +
-      '(tools/dev.sh test does).');
-  }
-}
-
 export async function launchChromium(extraArgs = []) {
-  const { chromium } = await playwright();
+  const { chromium } = await driverPackage('playwright-core');
   return chromium.launch({ executablePath: chromiumPath, args: [...ARGS, ...extraArgs] });
 }
 
@@ -42,7 +33,7 @@ async function passing(options) {
 // installed only there, not in a private window.
 async function withProfile(options) {
   const profile = mkdtempSync(path.join(tmpdir(), 'sprezolin-chromium-'));
-  const { chromium } = await playwright();
+  const { chromium } = await driverPackage('playwright-core');
   try {
     const context = await chromium.launchPersistentContext(profile, { executablePath: chromiumPath, args: ARGS, ...options });
     return {

@@ -2,17 +2,8 @@
 // launch. The browser's language is set by its preferences, the viewport by BiDi.
 import { drainHook, loadsHookScript } from './error_hook.mjs';
 import { mouseDrag } from './mouse.mjs';
-import { firefoxPath } from './paths.mjs';
+import { driverPackage, firefoxPath } from './paths.mjs';
 import { decodePng } from './png.mjs';
-
-async function puppeteer() {
-  try {
-    return (await import('puppeteer-core')).default;
-  } catch (error) {
-    throw new Error(`puppeteer-core cannot be loaded (${error.code}): run \`npm ci\` in tests/web ` +
-      '(tools/dev.sh test does).');
-  }
-}
 
 // Puppeteer's names for what its BiDi keyboard knows by another.
 const KEY = { Space: ' ' };
@@ -23,7 +14,7 @@ export async function open({ locale, width, height, scale, touch, report, initSc
   // Cut off from the network by the namespace the test runs in (lib/browser.mjs), Firefox notices
   // it only when it may go offline by itself; it answers 127.0.0.1 all the same.
   if (offline) prefs['network.manage-offline-status'] = true;
-  const browser = await (await puppeteer()).launch({
+  const browser = await (await driverPackage('puppeteer-core')).default.launch({
     browser: 'firefox', executablePath: firefoxPath, headless: true, extraPrefsFirefox: prefs,
   });
   try {

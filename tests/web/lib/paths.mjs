@@ -21,6 +21,15 @@ export const webkitDriverPath = process.env.WEBKIT_DRIVER ?? '/usr/bin/WebKitWeb
 export const miniBrowserPath = process.env.MINIBROWSER ?? '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 export const xvfbPath = '/usr/bin/Xvfb';
 
+// A browser driver's npm package, or an error that says how to get it.
+export async function driverPackage(name) {
+  try {
+    return await import(name);
+  } catch (error) {
+    throw new Error(`${name} cannot be loaded (${error.code}): run \`npm ci\` in tests/web (tools/dev.sh test does).`);
+  }
+}
+
 export function requireFile(file, what, remedy) {
   if (!existsSync(file)) throw new Error(`${what} is missing: ${file} does not exist. ${remedy}`);
 }

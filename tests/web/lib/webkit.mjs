@@ -7,20 +7,11 @@ import { spawn } from 'node:child_process';
 import { once } from 'node:events';
 import { createServer } from 'node:net';
 
-import { miniBrowserPath, webkitDriverPath } from './paths.mjs';
+import { driverPackage, miniBrowserPath, webkitDriverPath } from './paths.mjs';
 import { drainHook } from './error_hook.mjs';
 import { decodePng } from './png.mjs';
 import { until } from './wait.mjs';
 import { startXvfb } from './xvfb.mjs';
-
-async function selenium() {
-  try {
-    return await import('selenium-webdriver');
-  } catch (error) {
-    throw new Error(`selenium-webdriver cannot be loaded (${error.code}): run \`npm ci\` in tests/web ` +
-      '(tools/dev.sh test does).');
-  }
-}
 
 const freePort = () => new Promise((resolve, reject) => {
   const probe = createServer().once('error', reject).listen(0, '127.0.0.1', () => {
@@ -60,7 +51,7 @@ export async function open({ locale, width, height, scale, touch, report }) {
     throw new Error('WebKitWebDriver turns touch actions into mouse events: WebKit here has no touch input');
   };
   if (touch) noTouch();
-  const { Builder, By, Key, Origin } = await selenium();
+  const { Builder, By, Key, Origin } = await driverPackage('selenium-webdriver');
   const KEYS = {
     Tab: Key.TAB, Enter: Key.ENTER, Escape: Key.ESCAPE, Space: Key.SPACE, Home: Key.HOME, End: Key.END,
     PageUp: Key.PAGE_UP, PageDown: Key.PAGE_DOWN, ArrowLeft: Key.ARROW_LEFT, ArrowRight: Key.ARROW_RIGHT,
