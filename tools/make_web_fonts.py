@@ -94,8 +94,7 @@ SCRIPT_START = """// The main window's faces, added as the page is parsed, each 
 'use strict';
 for (const [family, weight, style, data] of ["""
 SCRIPT_END = """]) {
-  const bytes = Uint8Array.fromBase64 ? Uint8Array.fromBase64(data) : Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
-  document.fonts.add(new FontFace(family, bytes, { weight, style }));
+  document.fonts.add(new FontFace(family, SprezolinPage.bytesFromBase64(data), { weight, style }));
 }"""
 
 

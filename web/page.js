@@ -31,6 +31,11 @@ const SprezolinPage = (() => {
     return first;
   };
 
+  // The bytes that a page script carries in base64: the browser's own decoder, where it has one,
+  // takes a fraction of a millisecond for the program's 95 KB, where a loop in script takes five.
+  page.bytesFromBase64 = (text) =>
+    Uint8Array.fromBase64 ? Uint8Array.fromBase64(text) : Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+
   page.element = (handle) => elements.get(handle);
   page.app = () => document.getElementById('app');
   page.div = (className, role) => {

@@ -67,7 +67,7 @@
     }
     // The module is compiled and started within this call.
     try {
-      page.attach(createSprezolin({ onAbort: page.fail }));
+      page.attach(createSprezolin({ onAbort: page.fail, wasmBinary: page.bytesFromBase64(createSprezolin.wasm) }));
     } catch (error) {
       page.fail(error);
       return;
