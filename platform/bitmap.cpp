@@ -21,6 +21,17 @@ std::size_t checked_size(int width, int height) {
 }
 
 std::uint32_t opaque(TColor c) { return native::pixel_of(ColorToRGB(c)); }
+
+// Two pixels to a store, where the row allows: half the stores of one pixel at a time.
+void fill_pixels(std::uint32_t* p, std::size_t n, std::uint32_t colour) {
+  if (n > 0 && reinterpret_cast<std::uintptr_t>(p) % sizeof(std::uint64_t) != 0) {
+    *p++ = colour;
+    --n;
+  }
+  const std::uint64_t pair = (std::uint64_t{colour} << 32) | colour;
+  for (; n >= 2; n -= 2, p += 2) std::memcpy(p, &pair, sizeof pair);
+  if (n > 0) *p = colour;
+}
 }  // namespace
 
 class TBitmap::PixelCanvas final : public TCanvas {
@@ -181,23 +192,32 @@ class TBitmap::PixelCanvas final : public TCanvas {
     return mask.width;
   }
 
+  // Only the pixels that differ are written and reported as changed: a new spring frame covers
+  // the whole picture, yet most of it stays as it was, and what is reported goes to the screen.
+  // A bitmap not drawn on yet takes the picture whole.
   void do_draw(int x, int y, const TBitmap& src) override {
     const TRect area = clip({x, y, x + src.Width(), y + src.Height()});
     if (area.empty()) return;
-    if (area == TRect{0, 0, b_.width_, b_.height_}) b_.blank_ = false;
+    const bool fresh = b_.blank_ && area == TRect{0, 0, b_.width_, b_.height_};
+    if (fresh) b_.blank_ = false;
     const std::uint32_t* source = src.Pixels();
     const int n = area.right - area.left;
-    if (n == b_.width_ && n == src.Width()) {
-      std::copy_n(source + static_cast<std::size_t>(area.top - y) * n, static_cast<std::size_t>(n) * (area.bottom - area.top),
-                  row(area.top));
-      changed(area);
-      return;
-    }
+    TRect differs{area.right, area.bottom, area.left, area.top};
     for (int r = area.top; r < area.bottom; ++r) {
       const std::uint32_t* from = source + static_cast<std::size_t>(r - y) * src.Width() + (area.left - x);
-      std::copy_n(from, n, row(r) + area.left);
+      std::uint32_t* to = row(r) + area.left;
+      int first = 0;
+      int last = n;
+      if (!fresh) {
+        while (first < n && from[first] == to[first]) ++first;
+        if (first == n) continue;
+        while (from[last - 1] == to[last - 1]) --last;
+      }
+      std::copy(from + first, from + last, to + first);
+      differs = {std::min(differs.left, area.left + first), std::min(differs.top, r),
+                 std::max(differs.right, area.left + last), r + 1};
     }
-    changed(area);
+    if (!differs.empty()) changed(differs);
   }
 
  private:
@@ -222,7 +242,7 @@ class TBitmap::PixelCanvas final : public TCanvas {
       if ((colour & 0xFFu) * 0x01010101u == colour)
         std::memset(row(r.top), static_cast<int>(colour & 0xFFu), n * sizeof colour);
       else
-        std::fill_n(row(r.top), n, colour);
+        fill_pixels(row(r.top), n, colour);
       return;
     }
     const int n = r.right - r.left;
@@ -231,7 +251,7 @@ class TBitmap::PixelCanvas final : public TCanvas {
       if (n == 1)
         *p = colour;
       else
-        std::fill_n(p, n, colour);
+        fill_pixels(p, static_cast<std::size_t>(n), colour);
     }
   }
 

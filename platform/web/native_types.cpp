@@ -146,38 +146,19 @@ void Image::changed(int left, int top, int right, int bottom) {
 }
 
 // The bitmap's pixels are the canvas's R, G, B, A bytes already (pixel_format.h): the canvas
-// copies the changed box straight from them. The copy kept here is only to find that box.
+// copies the changed box straight from them. A canvas of a new size is blank: all of it is copied.
 void Image::show_change() {
   pending_ = false;
   const TBitmap* bitmap = shown();
   if (!bitmap) return;
   const int width = bitmap->Width();
   const int height = bitmap->Height();
-  const std::uint32_t* pixels = bitmap->Pixels();
-  const auto at = [width](int x, int y) { return static_cast<std::size_t>(y) * width + x; };
-  if (on_canvas_size_ != at(0, height)) {
-    on_canvas_size_ = at(0, height);
-    on_canvas_.reset(new std::uint32_t[on_canvas_size_]);
-    std::copy(pixels, pixels + on_canvas_size_, on_canvas_.get());
-    page::paint(handle(), pixels, width, height, 0, 0, width, height);
-    return;
+  if (width != painted_width_ || height != painted_height_) {
+    painted_width_ = width, painted_height_ = height;
+    left_ = 0, top_ = 0, right_ = width, bottom_ = height;
   }
-  // The smallest box around the pixels that differ from what the canvas shows, row by row: the
-  // first and the last that differ in each row that has any.
-  int left = right_, top = bottom_, right = left_, bottom = top_;
-  for (int y = top_; y < bottom_; ++y) {
-    const std::uint32_t* now = pixels + at(0, y);
-    std::uint32_t* before = on_canvas_.get() + at(0, y);
-    int first = left_;
-    while (first < right_ && now[first] == before[first]) ++first;
-    if (first == right_) continue;
-    int last = right_;
-    while (now[last - 1] == before[last - 1]) --last;
-    std::copy(now + first, now + last, before + first);
-    left = std::min(left, first), right = std::max(right, last);
-    top = std::min(top, y), bottom = y + 1;
-  }
-  if (left < right) page::paint(handle(), pixels, width, height, left, top, right, bottom);
+  const int right = std::min(right_, width), bottom = std::min(bottom_, height);
+  if (left_ < right && top_ < bottom) page::paint(handle(), bitmap->Pixels(), width, height, left_, top_, right, bottom);
 }
 
 void Image::show_changes() {

@@ -152,8 +152,8 @@ class ScrollBar : public Widget {
 // Shows a bitmap and repaints from it only what was asked for, at once.
 // Collects what the drawings of one event changed and copies it to the canvas once, when the
 // event has been handled: a tick draws a dozen shapes, and each copy to a canvas has a fixed cost.
-// Only the pixels that differ from what the canvas shows are copied: a new spring frame covers
-// the whole picture, yet most of it stays as it was.
+// A picture drawn onto the bitmap reports only the pixels that differ (TCanvas::Draw), so a new
+// spring frame, which covers the whole picture, copies only what moved.
 class Image : public Widget {
  public:
   explicit Image(Widget* parent) : Widget(parent, "image") {}
@@ -172,9 +172,8 @@ class Image : public Widget {
 
   bool pending_ = false;
   int left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;  // the changed area, while pending
-  // What the canvas shows, to tell what changed; none before the first copy.
-  std::unique_ptr<std::uint32_t[]> on_canvas_;
-  std::size_t on_canvas_size_ = 0;
+  // The size the canvas was last copied whole at; none before the first copy.
+  int painted_width_ = -1, painted_height_ = -1;
 };
 
 // The menu bar or a drop-down: it keeps its items' captions in order, for their access keys.

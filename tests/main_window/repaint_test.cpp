@@ -81,9 +81,21 @@ class RepaintTest : public QObject {
     const int x_before = Unit1::plot.x_pop;
     const TBitmap& picture = f.wykres2->picture();
     const std::vector<std::uint32_t> before(picture.Pixels(), picture.Pixels() + 400 * 300);
+    const TBitmap& frame = f.wykres1->picture();
+    const std::vector<std::uint32_t> frame_before(frame.Pixels(), frame.Pixels() + 160 * 300);
     f.Timer1Timer(&f);
     QTRY_VERIFY(!plots.painted.isEmpty());
-    QCOMPARE(spring.painted.boundingRect(), QRect(0, 0, 160, 300));
+    QTRY_VERIFY(!spring.painted.isEmpty());
+    // The new spring frame covers the whole picture; only the part that moved is repainted.
+    int moved = 0;
+    for (int y = 0; y < 300; ++y)
+      for (int x = 0; x < 160; ++x)
+        if (frame.Pixel(x, y) != frame_before[static_cast<std::size_t>(y) * 160 + x]) {
+          ++moved;
+          QVERIFY2(spring.painted.contains(QPoint(x, y)), qPrintable(QString("%1,%2").arg(x).arg(y)));
+        }
+    QVERIFY(moved > 10);
+    QVERIFY(spring.painted.boundingRect().width() * spring.painted.boundingRect().height() < 160 * 300 / 2);
     const QRect r = plots.painted.boundingRect();
     QVERIFY2(r.left() >= x_before - 1 && r.right() <= Unit1::plot.x_akt + 1,
              qPrintable(QString("%1..%2").arg(r.left()).arg(r.right())));
