@@ -118,10 +118,11 @@ const SprezolinPage = (() => {
     }
   };
 
-  page.setStyle = (handle, property, value) => {
+  page.setStyle = (handle, declarations) => {
     const el = page.element(handle);
     // A dialog's font is its client area's, so that its caption bar keeps the page's.
-    (el.classList.contains('dialog') ? el.content : el).style.setProperty(property, value);
+    const { style } = el.classList.contains('dialog') ? el.content : el;
+    style.cssText += declarations;
   };
 
   page.setAttribute = (handle, name, value) => {

@@ -12,8 +12,10 @@ std::string css_font_family(std::string_view face);
 std::string css_colour(TColor colour);
 // Twips as CSS points, exactly: a twip is a twentieth of a point.
 std::string css_points(int twips);
-// Sets face, size and effects of a font on the element; a font without a face changes nothing
+// Face, size and effects of a font as CSS declarations; none for a font without a face
 // (apply_font.cpp).
+std::string css_font(const TFontSpec& font);
+// Sets them on the element.
 void apply_font(int handle, const TFontSpec& font);
 // Text as HTML text, with <, > and & written as entities.
 std::string html_text(std::string_view text);

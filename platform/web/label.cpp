@@ -6,9 +6,8 @@
 TLabel::TLabel(native::Widget* parent, int left, int top, int height, std::string_view caption,
                const LabelStyle& style)
     : native::Label(parent), sized_to_text_(style.width == 0) {
-  apply_font(handle(), style.font);
-  page::set_style(handle(), "color", css_colour(style.colour));
-  if (style.opaque) page::set_style(handle(), "background-color", "var(--btn-face)");
+  page::set_style(handle(), css_font(style.font) + "color: " + css_colour(style.colour) + ";" +
+                                (style.opaque ? "background-color: var(--btn-face);" : ""));
   set_geometry(left, top, sized_to_text_ ? -1 : style.width, height);
   SetCaption(caption);
 }

@@ -15,6 +15,5 @@ TMemo::TMemo(native::Widget* parent, int left, int top, int width, int height,
     text += line;
   }
   page::set_text(handle(), text);
-  apply_font(handle(), font);
-  page::set_style(handle(), "background-color", css_colour(background));
+  page::set_style(handle(), css_font(font) + "background-color: " + css_colour(background) + ";");
 }

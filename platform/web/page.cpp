@@ -34,13 +34,15 @@ Argument argument(std::span<const std::uint8_t> bytes) {
 }
 
 EM_JS(int, js_call, (const char* name, const Argument* list, int count), {
+  // A string comes with its length: decoded at once, with no search for its end.
+  const text = js_call.text || (js_call.text = new TextDecoder());
   const values = [];
   for (let at = list >> 2, end = at + 3 * count; at < end; at += 3) {
     const value = HEAP32[at + 1];
     const length = HEAP32[at + 2];
     switch (HEAP32[at]) {
       case 0: values.push(value); break;
-      case 1: values.push(UTF8ToString(value, length)); break;
+      case 1: values.push(text.decode(HEAPU8.subarray(value, value + length))); break;
       case 2: values.push(Array.from(HEAP32.subarray(value >> 2, (value >> 2) + length))); break;
       default: values.push(HEAPU8.slice(value, value + length));
     }
@@ -75,9 +77,7 @@ void set_geometry(int handle, int left, int top, int width, int height) {
 }
 void set_text(int handle, std::string_view text) { call("setText", handle, text); }
 void set_html(int handle, std::string_view html) { call("setHtml", handle, html); }
-void set_style(int handle, std::string_view property, std::string_view value) {
-  call("setStyle", handle, property, value);
-}
+void set_style(int handle, std::string_view declarations) { call("setStyle", handle, declarations); }
 void set_attribute(int handle, std::string_view name, std::string_view value) {
   call("setAttribute", handle, name, value);
 }

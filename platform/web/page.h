@@ -17,7 +17,9 @@ void destroy(int handle);
 void set_geometry(int handle, int left, int top, int width, int height);
 void set_text(int handle, std::string_view text);
 void set_html(int handle, std::string_view html);
-void set_style(int handle, std::string_view property, std::string_view value);
+// CSS declarations, each ending in ';' ("color: #000000; font-size: 12px;"), added to the
+// element's own: several in one call, as each call into the page has its cost.
+void set_style(int handle, std::string_view declarations);
 // An empty value removes the attribute.
 void set_attribute(int handle, std::string_view name, std::string_view value);
 void focus(int handle);

@@ -8,13 +8,13 @@ TRichEdit::TRichEdit(native::Widget* parent, int left, int top, int width, int h
                      const CharFormat& base_font)
     : native::RichEdit(parent), base_(base_font), insertion_(base_font) {
   set_geometry(left, top, width, height);
-  page::set_style(handle(), "font-family", css_font_family(base_.face));
-  page::set_style(handle(), "font-size", css_points(base_.height));
+  page::set_style(handle(),
+                  "font-family: " + css_font_family(base_.face) + "; font-size: " + css_points(base_.height) + ";");
 }
 
 void TRichEdit::set_base_font_size(int points_size) {
   base_.height = points_size * 20;
-  page::set_style(handle(), "font-size", css_points(base_.height));
+  page::set_style(handle(), "font-size: " + css_points(base_.height) + ";");
 }
 
 void TRichEdit::insert_text(std::string_view text) {
