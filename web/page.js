@@ -3,7 +3,8 @@
 // into the program. The files bundled after this one add their parts to the table: windows.js
 // the windows and dialogs, pictures.js the canvases, scroll_bar.js and menu.js their kinds,
 // keys.js the keyboard, fit.js the windows' place on screen, language.js the decimal separator,
-// start.js the program's start and the notices that stand in the window's place.
+// install.js the manifest and the service worker; start.js, at the end of the page's body, the
+// program's start and the notices that stand in the window's place.
 'use strict';
 
 const SprezolinPage = (() => {

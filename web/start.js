@@ -57,6 +57,7 @@
     page.settleLanguage();
   }
 
+  // sprezolin.js ran before this script, or failed to come: the page's head waits for it.
   function start() {
     // From here on this script says whether the program failed; the style sheet need not.
     notice.hidden = true;
@@ -78,9 +79,5 @@
     requestAnimationFrame(() => (window.requestIdleCallback ?? setTimeout)(afterFirstFrame));
   }
 
-  const program = document.createElement('script');
-  program.src = 'sprezolin.js';
-  program.onload = start;
-  program.onerror = () => page.fail();
-  document.head.append(program);
+  start();
 })();
