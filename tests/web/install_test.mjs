@@ -26,6 +26,7 @@ test('from a web address Chromium finds the page installable: its manifest, its 
   () => withPage(async (page) => {
     const cdp = await page.tab.cdp();
     const folder = new URL('./', await page.url()).href;
+    await until('the page names its manifest', () => page.evaluate(() => document.querySelector('link[rel="manifest"]') !== null));
     const { url, errors, data } = await cdp.send('Page.getAppManifest');
     assert.equal(url, `${folder}sprezolin.webmanifest`, 'the page\'s manifest');
     assert.deepEqual(errors, [], 'what Chromium found wrong in the manifest');
