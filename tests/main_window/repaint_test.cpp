@@ -1,5 +1,5 @@
-// Each tick repaints all of the spring view but only the few pixels of the plots that changed,
-// and what reaches the window's backing store is the pictures' pixels, step after step.
+// Each tick repaints only what moved in the spring view and the few pixels of the plots that
+// changed, and what reaches the window's backing store is the pictures' pixels, step after step.
 #include <QPaintEvent>
 #include <QPixmap>
 #include <QScreen>
@@ -16,6 +16,26 @@ class PaintRecorder : public QObject {
     return false;
   }
 };
+
+std::vector<std::uint32_t> pixels_of(const TBitmap& picture) {
+  return {picture.Pixels(), picture.Pixels() + static_cast<std::size_t>(picture.Width()) * picture.Height()};
+}
+
+// How many pixels differ from `before`, and the first of them that no paint covered ("x,y").
+struct Repaint {
+  int changed = 0;
+  QString missed;
+};
+Repaint repaint_of(const TBitmap& picture, const std::vector<std::uint32_t>& before, const QRegion& painted) {
+  Repaint r;
+  for (int y = 0; y < picture.Height(); ++y)
+    for (int x = 0; x < picture.Width(); ++x)
+      if (picture.Pixel(x, y) != before[static_cast<std::size_t>(y) * picture.Width() + x]) {
+        ++r.changed;
+        if (r.missed.isEmpty() && !painted.contains(QPoint(x, y))) r.missed = QString("%1,%2").arg(x).arg(y);
+      }
+  return r;
+}
 
 // The part of an image no sibling covers (the legend's texts sit on the plots).
 QRegion uncovered(const QWidget* image) {
@@ -80,21 +100,16 @@ class RepaintTest : public QObject {
     f.wykres2->installEventFilter(&plots);
     const int x_before = Unit1::plot.x_pop;
     const TBitmap& picture = f.wykres2->picture();
-    const std::vector<std::uint32_t> before(picture.Pixels(), picture.Pixels() + 400 * 300);
+    const std::vector<std::uint32_t> before = pixels_of(picture);
     const TBitmap& frame = f.wykres1->picture();
-    const std::vector<std::uint32_t> frame_before(frame.Pixels(), frame.Pixels() + 160 * 300);
+    const std::vector<std::uint32_t> frame_before = pixels_of(frame);
     f.Timer1Timer(&f);
     QTRY_VERIFY(!plots.painted.isEmpty());
     QTRY_VERIFY(!spring.painted.isEmpty());
     // The new spring frame covers the whole picture; only the part that moved is repainted.
-    int moved = 0;
-    for (int y = 0; y < 300; ++y)
-      for (int x = 0; x < 160; ++x)
-        if (frame.Pixel(x, y) != frame_before[static_cast<std::size_t>(y) * 160 + x]) {
-          ++moved;
-          QVERIFY2(spring.painted.contains(QPoint(x, y)), qPrintable(QString("%1,%2").arg(x).arg(y)));
-        }
-    QVERIFY(moved > 10);
+    const Repaint moved = repaint_of(frame, frame_before, spring.painted);
+    QVERIFY2(moved.missed.isEmpty(), qPrintable(moved.missed));
+    QVERIFY(moved.changed > 10);
     QVERIFY(spring.painted.boundingRect().width() * spring.painted.boundingRect().height() < 160 * 300 / 2);
     const QRect r = plots.painted.boundingRect();
     QVERIFY2(r.left() >= x_before - 1 && r.right() <= Unit1::plot.x_akt + 1,
@@ -102,14 +117,9 @@ class RepaintTest : public QObject {
     QVERIFY(r.width() <= 4);
     QVERIFY(plots.painted.rectCount() <= 5);
     // every pixel that changed is repainted
-    int changed = 0;
-    for (int y = 0; y < 300; ++y)
-      for (int x = 0; x < 400; ++x)
-        if (picture.Pixel(x, y) != before[static_cast<std::size_t>(y) * 400 + x]) {
-          ++changed;
-          QVERIFY2(plots.painted.contains(QPoint(x, y)), qPrintable(QString("%1,%2").arg(x).arg(y)));
-        }
-    QVERIFY(changed > 10);
+    const Repaint changed = repaint_of(picture, before, plots.painted);
+    QVERIFY2(changed.missed.isEmpty(), qPrintable(changed.missed));
+    QVERIFY(changed.changed > 10);
   }
 
   // Changed areas overlap the ones still waiting for their paint in every way a run makes them:
