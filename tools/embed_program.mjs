@@ -1,7 +1,7 @@
 // Writes sprezolin.js for the page: emscripten's script with the WebAssembly written after it, in
 // base64, as createSprezolin.wasm. The page decodes it with the browser's own decoder where there
-// is one (start.js); emscripten's single-file build would decode it in a script loop, which took
-// a tenth of the page's start.
+// is one (page.bytesFromBase64); emscripten's single-file build decodes it in a script loop, which
+// took about 5 ms of the page's start.
 //   node tools/embed_program.mjs <out.js> <emscripten's sprezolin.js> <sprezolin.wasm>
 import { readFileSync, writeFileSync } from 'node:fs';
 
