@@ -5,6 +5,10 @@
 // keys.js the keyboard, fit.js the windows' place on screen, language.js the decimal separator,
 // install.js the manifest and the service worker; start.js, at the end of the page's body, the
 // program's start and the notices that stand in the window's place.
+// The browser is asked to compile every function of these scripts as it parses them, while
+// sprezolin.js is still on its way, instead of each on its first call during the program's
+// start (which took 3 to 6 ms more of the start in Chromium):
+//# allFunctionsCalledOnLoad
 'use strict';
 
 const SprezolinPage = (() => {
