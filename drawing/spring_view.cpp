@@ -1,38 +1,27 @@
 #include "drawing/spring_view.h"
 
-#include <array>
 #include <cmath>
 
 #include "drawing/rounding.h"
+#include "drawing/spring_coil.h"
 
-namespace {
-
-constexpr int kVertices = 173;
-
-// The vertices' angles and their sines and cosines do not depend on the state: computed once,
-// they leave each frame a few multiplications per vertex instead of two extended-precision
-// trigonometric calls, with the same values.
-struct Vertex {
-  double a;  // a quarter turn plus 0.2 rad per vertex
-  long double sin_a;
-  std::int32_t x;
-};
-
-// Vertex i (1 to 173) is at index i - 1.
-const std::array<Vertex, kVertices>& vertices() {
+const std::array<CoilVertex, kCoilVertices>& coil() {
   static const auto table = [] {
-    std::array<Vertex, kVertices> t{};
-    for (int i = 1; i <= kVertices; ++i) {
-      const double a = static_cast<double>(0.2L * i + static_cast<long double>(1.57075));
-      t[i - 1] = {a, std::sin(static_cast<long double>(a)), 80 + round_px(25 * std::cos(static_cast<long double>(a)))};
+    std::array<CoilVertex, kCoilVertices> t{};
+    for (int i = 0; i < kCoilVertices; ++i) {
+      const std::uint64_t bits = kBakedCoil.significand[i];
+      const long double size = std::ldexp(static_cast<long double>(bits | kSignBit), kBakedCoil.exponent[i]);
+      t[i] = {coil_angle(i + 1), (bits & kSignBit) != 0 ? -size : size, kBakedCoil.x[i]};
     }
     return t;
   }();
   return table;
 }
 
+namespace {
+
 // The curve's vertical term, shifted so that the curve starts at the hook's end (y = 40).
-std::int32_t vertex_y(long double d, std::int32_t t0, const Vertex& v) {
+std::int32_t vertex_y(long double d, std::int32_t t0, const CoilVertex& v) {
   return round_px(d * v.a - 3 * d * v.sin_a) + 40 - t0;
 }
 
@@ -66,10 +55,10 @@ SpringFrame draw_spring_view(TCanvas& c, const SpringState& s) {
   c.LineTo(80, 40);
 
   c.Pen.Color = clRed;
-  const auto& table = vertices();
+  const auto& table = coil();
   const std::int32_t t0 = curve_offset(dlugosc);
   TPoint end;
-  for (const Vertex& v : table) {
+  for (const CoilVertex& v : table) {
     end = {v.x, vertex_y(dlugosc, t0, v)};
     c.LineTo(end.x, end.y);
   }

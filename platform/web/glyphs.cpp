@@ -21,9 +21,9 @@ const std::map<std::string, TextMask, std::less<>>& masks() {
     std::map<std::string, TextMask, std::less<>> t;
     for (const BakedMask& b : baked_masks()) {
       TextMask m{b.width, b.height, {}};
-      const std::string_view ink(b.ink, static_cast<std::size_t>(b.width) * b.height);
-      m.ink.reserve(ink.size());
-      for (const char c : ink) m.ink.push_back(c == '#' ? 1 : 0);
+      const auto pixels = static_cast<std::size_t>(b.width) * b.height;
+      m.ink.reserve(pixels);
+      for (std::size_t i = 0; i < pixels; ++i) m.ink.push_back(b.inked(i) ? 1 : 0);
       t.emplace(glyph_key(b.face, b.font_height, b.text), std::move(m));
     }
     return t;

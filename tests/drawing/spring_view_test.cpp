@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "drawing/rounding.h"
+#include "drawing/spring_coil.h"
 #include "recording_canvas.h"
 
 namespace {
@@ -170,3 +172,15 @@ TEST(SpringView, SweepStaysInsideItsExtents) {
 }
 
 }  // namespace
+
+// The coil as kept holds every vertex's sine exactly as extended precision works it out, and the
+// x rounded from its cosine.
+TEST(SpringCoil, KeptVerticesAreTheExtendedPrecisionOnes) {
+  const auto& table = coil();
+  for (int i = 1; i <= kCoilVertices; ++i) {
+    SCOPED_TRACE(i);
+    const long double a = coil_angle(i);
+    EXPECT_EQ(table[i - 1].sin_a, std::sin(a));
+    EXPECT_EQ(table[i - 1].x, 80 + round_px(25 * std::cos(a)));
+  }
+}

@@ -27,7 +27,7 @@ TEST(WebGlyphs, EveryBakedMaskIsFoundWithItsInk) {
     ASSERT_EQ(m.width, b.width);
     ASSERT_EQ(m.height, b.height);
     ASSERT_EQ(m.ink.size(), static_cast<std::size_t>(b.width) * b.height);
-    for (std::size_t i = 0; i < m.ink.size(); ++i) EXPECT_EQ(m.ink[i], b.ink[i] == '#' ? 1 : 0) << "pixel " << i;
+    for (std::size_t i = 0; i < m.ink.size(); ++i) EXPECT_EQ(m.ink[i], b.inked(i) ? 1 : 0) << "pixel " << i;
   }
 }
 
