@@ -15,6 +15,7 @@ struct CoilVertex {
   std::int32_t x;
 };
 
+// The vertices, unpacked from kBakedCoil on the first call (spring_view.cpp).
 const std::array<CoilVertex, kCoilVertices>& coil();
 
 // What spring_coil.cpp keeps, as tools/bake_spring_coil works it out in the desktop's extended

@@ -171,8 +171,6 @@ TEST(SpringView, SweepStaysInsideItsExtents) {
   EXPECT_EQ(yr_max, 186);
 }
 
-}  // namespace
-
 // The coil as kept holds every vertex's sine exactly as extended precision works it out, and the
 // x rounded from its cosine.
 TEST(SpringCoil, KeptVerticesAreTheExtendedPrecisionOnes) {
@@ -184,3 +182,5 @@ TEST(SpringCoil, KeptVerticesAreTheExtendedPrecisionOnes) {
     EXPECT_EQ(table[i - 1].x, 80 + round_px(25 * std::cos(a)));
   }
 }
+
+}  // namespace
