@@ -18,6 +18,10 @@ struct CoilVertex {
 // The vertices, unpacked from kBakedCoil on the first call (spring_view.cpp).
 const std::array<CoilVertex, kCoilVertices>& coil();
 
+// The curve's vertical term at vertex v of a spring d long, d·a − 3d·sin a, rounded to a pixel
+// exactly as the sum in long double rounds (spring_view.cpp).
+std::int32_t coil_term(double d, const CoilVertex& v);
+
 // What spring_coil.cpp keeps, as tools/bake_spring_coil works it out in the desktop's extended
 // precision: each sine exactly, as its 64-bit significand (whose top bit, always set, stands for
 // the sign instead: set for a negative sine) times a power of two, which any long double of 64

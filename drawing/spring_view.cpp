@@ -18,12 +18,30 @@ const std::array<CoilVertex, kCoilVertices>& coil() {
   return table;
 }
 
+// Worked out in double first: with the sine rounded to a double, the difference comes within
+// 5 * 2^-53 * (|p| + |q|) of the exact value, and the long double one within 3 * 2^-64 of that.
+// Farther than 2^-49 * (|p| + |q|) from a half-way point, both round to the same pixel; nearer,
+// or where the doubles are too large or not numbers, the long double sum decides. In WebAssembly
+// a long double is a quad computed in software: some forty times the double sum, for every vertex
+// of every frame.
+std::int32_t coil_term(double d, const CoilVertex& v) {
+  const double p = d * v.a;
+  const double q = 3 * d * static_cast<double>(v.sin_a);
+  const double y = p - q;
+  const double below = std::floor(y);
+  const double above_below = y - below;
+  if (std::fabs(above_below - 0.5) > (std::fabs(p) + std::fabs(q)) * 0x1p-49) {
+    const auto nearest = static_cast<std::int64_t>(below) + (above_below > 0.5 ? 1 : 0);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(nearest));
+  }
+  const long double dl = d;
+  return round_px(dl * v.a - 3 * dl * v.sin_a);
+}
+
 namespace {
 
 // The curve's vertical term, shifted so that the curve starts at the hook's end (y = 40).
-std::int32_t vertex_y(long double d, std::int32_t t0, const CoilVertex& v) {
-  return round_px(d * v.a - 3 * d * v.sin_a) + 40 - t0;
-}
+std::int32_t vertex_y(double d, std::int32_t t0, const CoilVertex& v) { return coil_term(d, v) + 40 - t0; }
 
 std::int32_t curve_offset(long double d) { return round_px(static_cast<long double>(3.1415) * d / 2 - 3 * d); }
 

@@ -32,6 +32,28 @@ void fill_pixels(std::uint32_t* p, std::size_t n, std::uint32_t colour) {
   for (; n >= 2; n -= 2, p += 2) std::memcpy(p, &pair, sizeof pair);
   if (n > 0) *p = colour;
 }
+
+// Where two rows of n pixels first differ (n where they do not), and one past where they last do
+// (0 where they do not): two pixels to a comparison, half the comparisons of one at a time.
+std::uint64_t pair_at(const std::uint32_t* p) {
+  std::uint64_t pair;
+  std::memcpy(&pair, p, sizeof pair);
+  return pair;
+}
+
+int first_difference(const std::uint32_t* a, const std::uint32_t* b, int n) {
+  int i = 0;
+  while (i + 2 <= n && pair_at(a + i) == pair_at(b + i)) i += 2;
+  while (i < n && a[i] == b[i]) ++i;
+  return i;
+}
+
+int end_of_difference(const std::uint32_t* a, const std::uint32_t* b, int n) {
+  int i = n;
+  while (i >= 2 && pair_at(a + i - 2) == pair_at(b + i - 2)) i -= 2;
+  while (i > 0 && a[i - 1] == b[i - 1]) --i;
+  return i;
+}
 }  // namespace
 
 class TBitmap::PixelCanvas final : public TCanvas {
@@ -209,9 +231,9 @@ class TBitmap::PixelCanvas final : public TCanvas {
       int first = 0;
       int last = n;
       if (!fresh) {
-        while (first < n && from[first] == to[first]) ++first;
+        first = first_difference(from, to, n);
         if (first == n) continue;
-        while (from[last - 1] == to[last - 1]) --last;
+        last = end_of_difference(from, to, n);
       }
       std::copy(from + first, from + last, to + first);
       differs = {std::min(differs.left, area.left + first), std::min(differs.top, r),

@@ -183,4 +183,33 @@ TEST(SpringCoil, KeptVerticesAreTheExtendedPrecisionOnes) {
   }
 }
 
+// Each vertex's term rounds as its sum in long double does: over the lengths of every spring the
+// sliders give and well beyond, and where that sum lies within a hair of a half-way point, where
+// the sum in double alone rounds the wrong way now and then.
+TEST(SpringCoil, TermRoundsAsTheLongDoubleSum) {
+  const auto in_long_double = [](double d, const CoilVertex& v) {
+    const long double dl = d;
+    return round_px(dl * v.a - 3 * dl * v.sin_a);
+  };
+  int double_alone_wrong = 0;
+  for (const CoilVertex& v : coil()) {
+    SCOPED_TRACE(v.a);
+    for (int i = -4000; i <= 16000; ++i) {
+      const double d = i / 1000.0 + 1e-7;
+      ASSERT_EQ(coil_term(d, v), in_long_double(d, v)) << d;
+    }
+    const long double slope = v.a - 3 * v.sin_a;
+    for (int k = -200; k <= 200; ++k) {
+      double d = static_cast<double>((k + 0.5L) / slope);
+      for (int step = 0; step < 4; ++step) d = std::nextafter(d, -INFINITY);
+      for (int step = 0; step < 9; ++step, d = std::nextafter(d, INFINITY)) {
+        ASSERT_EQ(coil_term(d, v), in_long_double(d, v)) << d;
+        const double q = 3 * d * static_cast<double>(v.sin_a);
+        if (std::llrint(d * v.a - q) != in_long_double(d, v)) ++double_alone_wrong;
+      }
+    }
+  }
+  EXPECT_GT(double_alone_wrong, 0);
+}
+
 }  // namespace

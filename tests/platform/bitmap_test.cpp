@@ -239,6 +239,46 @@ TEST(Bitmap, DrawCopiesClippedAndReportsTheChangedArea) {
   EXPECT_EQ(changes, (std::vector<TRect>{{2, 4, 5, 6}}));  // the box of the segment, end point and pen
 }
 
+// Drawn over a picture it differs from in a few pixels, a bitmap reports the box of those pixels
+// alone, wherever they stand in a row of odd width, and leaves the picture equal to itself.
+TEST(Bitmap, DrawReportsTheBoxOfThePixelsThatDiffer) {
+  struct Case {
+    std::vector<std::pair<int, int>> differ;
+    std::vector<TRect> reported;
+  };
+  const std::vector<Case> cases = {
+      {{}, {}},
+      {{{0, 0}}, {{0, 0, 1, 1}}},
+      {{{6, 2}}, {{6, 2, 7, 3}}},
+      {{{1, 1}, {5, 1}}, {{1, 1, 6, 2}}},
+      {{{3, 0}, {2, 2}}, {{2, 0, 4, 3}}},
+      {{{5, 1}, {6, 1}}, {{5, 1, 7, 2}}},
+      {{{4, 1}}, {{4, 1, 5, 2}}},
+      {{{0, 2}, {1, 2}}, {{0, 2, 2, 3}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reported.empty() ? "none" : "some");
+    TBitmap picture(7, 3);
+    TBitmap shown(7, 3);
+    for (TBitmap* b : {&picture, &shown}) {
+      b->Canvas().Pen.Color = clWhite;
+      b->Canvas().Brush.Color = clWhite;
+      b->Canvas().Rectangle(0, 0, 7, 3);
+    }
+    picture.Canvas().Pen.Color = clRed;
+    picture.Canvas().Brush.Color = clRed;
+    for (const auto& [x, y] : c.differ) picture.Canvas().Rectangle(x, y, x + 1, y + 1);
+    std::vector<TRect> changes;
+    shown.set_change_listener([&](const TRect& r) { changes.push_back(r); });
+    shown.Canvas().Draw(0, 0, picture);
+    EXPECT_EQ(changes, c.reported);
+    EXPECT_EQ(pixels_of(shown, kRed), pixels_of(picture, kRed));
+    changes.clear();
+    shown.Canvas().Draw(0, 0, picture);
+    EXPECT_TRUE(changes.empty());
+  }
+}
+
 TEST(Colors, SystemColoursResolveThroughTheTable) {
   EXPECT_EQ(ColorToRGB(clFuchsia), 0xFF00FFu);
   const std::uint32_t before = ColorToRGB(clBtnFace);
