@@ -18,12 +18,12 @@ const std::array<CoilVertex, kCoilVertices>& coil() {
   return table;
 }
 
-// Worked out in double first: with the sine rounded to a double, the difference comes within
-// 5 * 2^-53 * (|p| + |q|) of the exact value, and the long double one within 3 * 2^-64 of that.
-// Farther than 2^-49 * (|p| + |q|) from a half-way point, both round to the same pixel; nearer,
-// or where the doubles are too large or not numbers, the long double sum decides. In WebAssembly
-// a long double is a quad computed in software: some forty times the double sum, for every vertex
-// of every frame.
+// Worked out in double first. With the sine rounded to a double, p - q lies within
+// 5 * 2^-53 * (|p| + |q|) of the exact d*a - 3d*sin a, and the sum in long double within
+// 3 * 2^-64 * (|p| + |q|) of it: where p - q is farther than 2^-49 * (|p| + |q|) from a half-way
+// point, both round to the same pixel. Nearer, or where the doubles are too large or not numbers,
+// the long double sum decides. In WebAssembly a long double is a quad computed in software, and
+// these sums took a quarter of the time a run spent drawing the spring.
 std::int32_t coil_term(double d, const CoilVertex& v) {
   const double p = d * v.a;
   const double q = 3 * d * static_cast<double>(v.sin_a);
