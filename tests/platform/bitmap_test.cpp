@@ -256,8 +256,9 @@ TEST(Bitmap, DrawReportsTheBoxOfThePixelsThatDiffer) {
       {{{4, 1}}, {{4, 1, 5, 2}}},
       {{{0, 2}, {1, 2}}, {{0, 2, 2, 3}}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.reported.empty() ? "none" : "some");
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Case& c = cases[i];
     TBitmap picture(7, 3);
     TBitmap shown(7, 3);
     for (TBitmap* b : {&picture, &shown}) {
