@@ -33,9 +33,14 @@ class WaylandSession:
         self.env.update(XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=socket)
         try:
             # Pixman: the default renderer draws nothing headless. --debug allows the screenshooter.
+            # No panel: weston places a window where it likes, at times with its title bar under
+            # the panel, which would hide it from the screenshots.
+            config = os.path.join(self.runtime, "weston.ini")
+            with open(config, "w") as ini:
+                ini.write("[shell]\npanel-position=none\n")
             with open(self._log, "wb") as log:
                 self.weston = subprocess.Popen(
-                    ["weston", "--backend=headless-backend.so", "--use-pixman", "--debug", "--no-config",
+                    ["weston", "--backend=headless-backend.so", "--use-pixman", "--debug", f"--config={config}",
                      f"--socket={socket}", f"--width={self.size[0]}", f"--height={self.size[1]}"],
                     env=self.env, cwd=self.runtime, stdout=log, stderr=log)
             self._wait(lambda: os.path.exists(os.path.join(self.runtime, socket)) or self.weston.poll() is not None,
