@@ -4,6 +4,6 @@
 #include <cmath>
 #include <cstdint>
 
-inline std::int32_t round_px(long double v) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(std::llrint(v)));
-}
+inline std::int32_t wrap_px(std::int64_t whole) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(whole)); }
+
+inline std::int32_t round_px(long double v) { return wrap_px(std::llrint(v)); }

@@ -31,8 +31,7 @@ std::int32_t coil_term(double d, const CoilVertex& v) {
   const double below = std::floor(y);
   const double above_below = y - below;
   if (std::fabs(above_below - 0.5) > (std::fabs(p) + std::fabs(q)) * 0x1p-49) {
-    const auto nearest = static_cast<std::int64_t>(below) + (above_below > 0.5 ? 1 : 0);
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(nearest));
+    return wrap_px(static_cast<std::int64_t>(below) + (above_below > 0.5 ? 1 : 0));
   }
   const long double dl = d;
   return round_px(dl * v.a - 3 * dl * v.sin_a);
