@@ -258,23 +258,26 @@ class TBitmap::PixelCanvas final : public TCanvas {
   void fill(TRect r, std::uint32_t colour) {
     r = clip(r);
     if (r.empty()) return;
-    if (r.left == 0 && r.right == b_.width_) {
-      const std::size_t n = static_cast<std::size_t>(b_.width_) * (r.bottom - r.top);
-      // White and black are one byte repeated: the C library's memset is the fastest fill there is.
-      if ((colour & 0xFFu) * 0x01010101u == colour)
-        std::memset(row(r.top), static_cast<int>(colour & 0xFFu), n * sizeof colour);
+    const auto n = static_cast<std::size_t>(r.right - r.left);
+    std::uint32_t* const first = row(r.top) + r.left;
+    // White and black are one byte repeated: the C library's memset is the fastest fill there is,
+    // and whole rows lie end to end, one run of pixels.
+    if ((colour & 0xFFu) * 0x01010101u == colour) {
+      const int c = static_cast<int>(colour & 0xFFu);
+      if (r.left == 0 && r.right == b_.width_)
+        std::memset(first, c, n * (r.bottom - r.top) * sizeof colour);
       else
-        fill_pixels(row(r.top), n, colour);
+        for (int y = r.top; y < r.bottom; ++y) std::memset(row(y) + r.left, c, n * sizeof colour);
       return;
     }
-    const int n = r.right - r.left;
-    std::uint32_t* p = row(r.top) + r.left;
-    for (int y = r.top; y < r.bottom; ++y, p += b_.width_) {
-      if (n == 1)
-        *p = colour;
-      else
-        fill_pixels(p, static_cast<std::size_t>(n), colour);
+    if (n == 1) {
+      for (int y = r.top; y < r.bottom; ++y) row(y)[r.left] = colour;
+      return;
     }
+    // One row pixel by pixel, the others copied from it. In the browser a copy is one instruction
+    // that runs at the machine's speed, where a loop runs as first compiled, for a quick start.
+    fill_pixels(first, n, colour);
+    for (int y = r.top + 1; y < r.bottom; ++y) std::memcpy(row(y) + r.left, first, n * sizeof colour);
   }
 
   void changed(const TRect& r) {

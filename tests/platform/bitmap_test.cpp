@@ -29,17 +29,27 @@ TEST(Bitmap, FreshBitmapIsWhiteWithTheCanvasDefaults) {
   EXPECT_EQ(b.Canvas().Font.Name, default_ui_face());
 }
 
+// On a blue ground, so that a fill that strays into the next row or past the box shows; red is
+// filled a row at a time, white and black as bytes, a box one pixel wide a pixel a row.
 TEST(Bitmap, RectangleLeavesOutTheRightAndBottomEdges) {
-  TBitmap b(12, 10);
-  b.Canvas().Brush.Color = clRed;
-  b.Canvas().Rectangle(2, 3, 8, 7);  // outline x 2..7, y 3..6
-  for (int y = 0; y < 10; ++y)
-    for (int x = 0; x < 12; ++x) {
-      const bool in = x >= 2 && x <= 7 && y >= 3 && y <= 6;
-      const bool edge = in && (x == 2 || x == 7 || y == 3 || y == 6);
-      const std::uint32_t want = edge ? kBlack : in ? kRed : kWhite;
-      ASSERT_EQ(b.Pixel(x, y), want) << x << "," << y;
+  for (const TColor brush : {clRed, clWhite}) {
+    for (const int right : {8, 5}) {
+      TBitmap b(12, 10);
+      b.Canvas().Brush.Color = clBlue;
+      b.Canvas().Pen.Color = clBlue;
+      b.Canvas().Rectangle(0, 0, 12, 10);
+      b.Canvas().Pen.Color = clBlack;
+      b.Canvas().Brush.Color = brush;
+      b.Canvas().Rectangle(2, 3, right, 7);  // outline x 2..right-1, y 3..6
+      for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 12; ++x) {
+          const bool in = x >= 2 && x < right && y >= 3 && y <= 6;
+          const bool edge = in && (x == 2 || x == right - 1 || y == 3 || y == 6);
+          const std::uint32_t want = edge ? kBlack : in ? px(brush) : kBlue;
+          ASSERT_EQ(b.Pixel(x, y), want) << brush << " to " << right << ": " << x << "," << y;
+        }
     }
+  }
 }
 
 TEST(Bitmap, RectangleIsClippedToTheBitmap) {
