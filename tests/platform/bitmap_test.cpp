@@ -29,8 +29,9 @@ TEST(Bitmap, FreshBitmapIsWhiteWithTheCanvasDefaults) {
   EXPECT_EQ(b.Canvas().Font.Name, default_ui_face());
 }
 
-// On a blue ground, so that a fill that strays into the next row or past the box shows; red is
-// filled a row at a time, white and black as bytes, a box one pixel wide a pixel a row.
+// On a blue ground, so that a fill that strays into the next row or past the box shows: red is
+// filled in the box's first row and copied to the others, white set as bytes, and a box one pixel
+// wide a pixel to a row.
 TEST(Bitmap, RectangleLeavesOutTheRightAndBottomEdges) {
   for (const TColor brush : {clRed, clWhite}) {
     for (const int right : {8, 5}) {
