@@ -6,7 +6,8 @@
 //                   browser's paint timing gives it) beside a blank page with one canvas: at most
 //                   1.5 times;
 //   first-frame-slow  the same with Chromium's processor slowed four times, as on an old school
-//                   laptop: at most 2 times;
+//                   laptop: at most 2 times. The main window as still HTML (still_window.mjs), the
+//                   least a page can do to show it, is loaded beside both and printed as ratios too;
 //   run-cpu         CPU time of the tab's renderer process over a run (all its threads) beside the
 //                   least a run needs to show (two_canvases.html): at most 1.25 times. A 30 ms timer
 //                   that fills one rectangle, and all Chromium's processes together, are printed
@@ -48,7 +49,8 @@ const times = (list, key) => list.map((load) => load[key]);
 const afterDocument = (list) => list.map((load) => load.frame - load.document);
 const listed = (list) => `${ms(median(list))} (${list.map((t) => t.toFixed(0)).join(' ')})`;
 for (const [what, set] of [['', loads], [`, the processor slowed ${SLOWER} times`, slowLoads]]) {
-  const both = (pick) => `web edition ${listed(pick(set.program))}, blank page with a canvas ${listed(pick(set.blank))}`;
+  const both = (pick) => `web edition ${listed(pick(set.program))}, its window as still HTML ${listed(pick(set.still))}, ` +
+    `blank page with a canvas ${listed(pick(set.blank))}`;
   console.log(`first frame on screen (presented), medians of ${LOADS} loads${what}: ${both((l) => times(l, 'presented'))}`);
   console.log(`  the same loads, the frame ready in the page (its animation-frame callback): ${both((l) => times(l, 'frame'))}`);
   console.log(`  and ready, counted from the making of the document: ${both(afterDocument)}`);
@@ -67,9 +69,9 @@ for (const [name, list] of [['web edition, one run', costs.program], ['two canva
 const budget = (name, ratio, limit, figures) =>
   console.log(`budget ${name}: ${(ratio / limit).toFixed(2)} (at most 1): ${figures}`);
 const timesOf = (a, b) => `${(a / b).toFixed(2)} times`;
-const frames = (set) => [median(times(set.program, 'presented')), median(times(set.blank, 'presented'))];
-const [frame, blankFrame] = frames(loads);
-const [slowFrame, slowBlankFrame] = frames(slowLoads);
+const frames = (set) => ['program', 'blank', 'still'].map((page) => median(times(set[page], 'presented')));
+const [frame, blankFrame, stillFrame] = frames(loads);
+const [slowFrame, slowBlankFrame, slowStillFrame] = frames(slowLoads);
 const [cpu, baseCpu] = [m(costs.program, 'rendererCpu'), m(costs.canvases, 'rendererCpu')];
 const [peak, basePeak] = [m(costs.program, 'peak'), m(costs.canvases, 'peak')];
 budget('program-script', script, 140 * KB, `${(script / KB).toFixed(1)} KB of at most 140 KB`);
@@ -77,6 +79,12 @@ budget('folder-size', folder.bytes, 0.3 * MB, `${(folder.bytes / MB).toFixed(3)}
 budget('first-frame', frame / blankFrame, 1.5, `${ms(frame)}, ${timesOf(frame, blankFrame)} the blank page's (at most 1.5)`);
 budget('first-frame-slow', slowFrame / slowBlankFrame, 2,
   `${ms(slowFrame)}, ${timesOf(slowFrame, slowBlankFrame)} the blank page's with the processor slowed ${SLOWER} times (at most 2)`);
+// Not a budget: how much of the two above the window itself takes, before any of the program's work.
+for (const [what, program, still, blank] of [['', frame, stillFrame, blankFrame],
+  [`, the processor slowed ${SLOWER} times`, slowFrame, slowStillFrame, slowBlankFrame]]) {
+  console.log(`first frame of the window as still HTML${what}: ${ms(still)}, ${timesOf(still, blank)} the blank page's; ` +
+    `the web edition's ${timesOf(program, still)} the still window's`);
+}
 budget('run-cpu', cpu / baseCpu, 1.25, `${ms(cpu)}, ${timesOf(cpu, baseCpu)} the two canvases' (at most 1.25)`);
 budget('tab-memory', peak / basePeak, 1.3, `${mb(peak)}, ${timesOf(peak, basePeak)} the two canvases' (at most 1.3)`);
 for (const [engine, r] of Object.entries(engines)) {

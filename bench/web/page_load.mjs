@@ -1,7 +1,8 @@
-// Page load to the first frame on screen: the web edition (build/web, or PAGE_DIR) beside a blank
-// page with one canvas (blank_canvas.html), each from its own local server, in a fresh browser
-// context every time, taken in turns, each once the browser is at rest; with the renderer's
-// processor slowed `throttle` times (the DevTools protocol's CPU throttling) where asked. Each load
+// Page load to the first frame on screen: the web edition (build/web, or PAGE_DIR) beside its main
+// window as still HTML (still_window.mjs) and a blank page with one canvas (blank_canvas.html),
+// each from its own local server, in a fresh browser context every time, taken in turns, each
+// once the browser is at rest; with the renderer's processor slowed `throttle` times (the
+// DevTools protocol's CPU throttling) where asked. Each load
 // gives three times, in milliseconds from the start of the navigation:
 //   presented  when the first frame with the canvas and the window's text reached the screen: the
 //              browser's own first-contentful-paint, the presentation time of that frame, which
@@ -12,10 +13,11 @@
 //              was due, and a busy page runs its callbacks well after that);
 //   document   when the document was made (when the script below runs): what comes before, the
 //              renderer's start and the navigation, is the browser's own and about the same for
-//              both pages.
+//              every page.
 import { setTimeout as sleep } from 'node:timers/promises';
 
 import { chromiumProcesses, here, launchChromium, serveFolder, webBuild } from './common.mjs';
+import { stillWindow } from './still_window.mjs';
 
 // Runs in the page before its own scripts: notes the 2d context the page makes for a canvas and
 // looks at the picture on every animation frame, without making a context itself.
@@ -83,23 +85,30 @@ async function loadOnce(browser, browserCdp, url, throttle) {
   }
 }
 
-// The times of `loads` loads of each: { program: [{ presented, frame, document }, ...], blank: [...] }.
+// The times of `loads` loads of each, taken in turns:
+// { program: [{ presented, frame, document }, ...], still: [...], blank: [...] }, where `still` is
+// the main window as still HTML (still_window.mjs).
 export async function firstFrames(loads, throttle = 1) {
   const program = await serveFolder(process.env.PAGE_DIR ?? webBuild);
   const blank = await serveFolder(here);
   const browser = await launchChromium();
   const browserCdp = await browser.newBrowserCDPSession();
-  const times = { program: [], blank: [] };
+  const stillPage = await stillWindow(browser, `${program.origin}/`);
+  const still = await serveFolder(stillPage.folder);
+  const times = { program: [], still: [], blank: [] };
   try {
     await loadOnce(browser, browserCdp, `${program.origin}/`, throttle);  // the first load also warms the browser itself
     for (let i = 0; i < loads; ++i) {
       times.program.push(await loadOnce(browser, browserCdp, `${program.origin}/`, throttle));
+      times.still.push(await loadOnce(browser, browserCdp, `${still.origin}/`, throttle));
       times.blank.push(await loadOnce(browser, browserCdp, `${blank.origin}/blank_canvas.html`, throttle));
     }
   } finally {
     await browser.close();
     await program.close();
+    await still.close();
     await blank.close();
+    stillPage.remove();
   }
   return times;
 }
