@@ -93,10 +93,12 @@ export async function firstFrames(loads, throttle = 1) {
   const blank = await serveFolder(here);
   const browser = await launchChromium();
   const browserCdp = await browser.newBrowserCDPSession();
-  const stillPage = await stillWindow(browser, `${program.origin}/`);
-  const still = await serveFolder(stillPage.folder);
   const times = { program: [], still: [], blank: [] };
+  let stillPage, still;
   try {
+    // Taken from the program's own page, which may fail to start: inside, so all is closed then too.
+    stillPage = await stillWindow(browser, `${program.origin}/`);
+    still = await serveFolder(stillPage.folder);
     await loadOnce(browser, browserCdp, `${program.origin}/`, throttle);  // the first load also warms the browser itself
     for (let i = 0; i < loads; ++i) {
       times.program.push(await loadOnce(browser, browserCdp, `${program.origin}/`, throttle));
@@ -106,9 +108,9 @@ export async function firstFrames(loads, throttle = 1) {
   } finally {
     await browser.close();
     await program.close();
-    await still.close();
+    await still?.close();
     await blank.close();
-    stillPage.remove();
+    stillPage?.remove();
   }
   return times;
 }
