@@ -14,7 +14,7 @@ import time
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "tests" / "e2e"))
-from harness import Session, free_display  # noqa: E402
+from harness import Session, start_xvfb  # noqa: E402
 
 RUN_SECONDS = 5.5  # 180 ticks of 30 ms, and a little more
 
@@ -30,16 +30,11 @@ def cpu_seconds(pid):
 
 class Xvfb:
     def __enter__(self):
-        self.display = f":{free_display()}"
-        # -noreset: a program connecting while the server resets after the probe would be refused.
-        self.proc = subprocess.Popen(["Xvfb", self.display, "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"],
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.proc, self.display = start_xvfb()
         self.env = {k: v for k, v in os.environ.items() if not k.startswith("QT_")}
         self.env["DISPLAY"] = self.display
         self.env.setdefault("XDG_RUNTIME_DIR", f"/tmp/runtime-{os.getuid()}")
         os.makedirs(self.env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
-        while subprocess.run(["xwininfo", "-root"], env=self.env, capture_output=True).returncode:
-            time.sleep(0.05)
         return self
 
     def __exit__(self, *exc):

@@ -52,11 +52,22 @@ def read_ppm(raw):
     return Image(w, h, raw[pos + 1:pos + 1 + 3 * w * h])
 
 
-def free_display():
-    for n in range(90, 200):
-        if not os.path.exists(f"/tmp/.X{n}-lock") and not os.path.exists(f"/tmp/.X11-unix/X{n}"):
-            return n
-    raise RuntimeError("no free X display")
+def start_xvfb(screen="1024x768x24"):
+    """A private Xvfb on a display number it picks itself (-displayfd), so that servers started
+    at once by other tests or other checkouts never race for the same one. Returns the process
+    and its display name once the server takes connections."""
+    # -noreset: otherwise the server resets whenever its last client leaves, and a program that
+    # connects during the reset is refused.
+    read, write = os.pipe()
+    proc = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write,))
+    os.close(write)
+    with os.fdopen(read) as pipe:
+        number = pipe.readline().strip()
+    if not number:
+        proc.wait()
+        raise RuntimeError("Xvfb did not start")
+    return proc, f":{number}"
 
 
 class Session:
@@ -69,23 +80,12 @@ class Session:
         for tool in ("Xvfb", "xdotool", "import", "xwininfo"):
             if not shutil.which(tool):
                 raise RuntimeError(f"{tool} is missing")
-        n = free_display()
-        self.display = f":{n}"
-        # -noreset: otherwise the server resets when the readiness probe disconnects, and a program
-        # that connects during the reset is refused.
-        self.xvfb = subprocess.Popen(["Xvfb", self.display, "-screen", "0", self.screen, "-nolisten", "tcp", "-noreset"],
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.xvfb, self.display = start_xvfb(self.screen)
         self.runtime = tempfile.mkdtemp(prefix="sprezolin-e2e-")
         os.chmod(self.runtime, 0o700)
         self.env = {k: v for k, v in os.environ.items() if not k.startswith("QT_")}
         self.env.update(DISPLAY=self.display, XDG_RUNTIME_DIR=self.runtime)
         self.env.update(self.extra_env)
-        deadline = time.time() + 10
-        while subprocess.run(["xdpyinfo"] if shutil.which("xdpyinfo") else ["xwininfo", "-root"],
-                             env=self.env, capture_output=True).returncode != 0:
-            if time.time() > deadline:
-                raise RuntimeError("Xvfb did not start")
-            time.sleep(0.05)
         self.proc = subprocess.Popen(self.wrapper + [self.program], env=self.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         self.main = self.wait_window("Sprezolin")
         return self
