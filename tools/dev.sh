@@ -25,6 +25,8 @@ packages=(
   weston qt6-wayland
   emscripten nodejs chromium
   firefox-esr webkit2gtk-driver locales iproute2
+  orca speech-dispatcher python3-speechd at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus-daemon libglib2.0-bin
+  openbox
 )
 # npm comes with some builds of Node and is Debian's own package beside Debian's.
 command -v npm >/dev/null || packages+=(npm)

@@ -1,0 +1,77 @@
+"""Runs the table of steps against one target: an edition of the program in one engine.
+
+A target says how the program starts and how a key reaches it; everything else is the table's.
+A runner for a new target is a small file:
+
+    class Firefox(Target):
+        name = "firefox"
+        def start(self, session):
+            ...start the browser on the page in `session`, click into the page...
+
+    if __name__ == "__main__":
+        main(Firefox())
+"""
+import sys
+import time
+
+from session import SPEECH_DEADLINE, ScreenReaderSession, SpeechTimeout
+from steps import START, STEPS
+
+
+class Target:
+    name = ""
+    # Time from the start of the program to Orca's first words about it.
+    start_timeout = 30
+
+    def start(self, session):
+        """Starts the program in `session` and brings the keyboard into it; returns at once. The
+        table's first row then waits for what Orca says about it."""
+        raise NotImplementedError
+
+    def key(self, session, key):
+        """Presses `key` in the program; a target whose engine takes a key otherwise may say so."""
+        session.key(key)
+
+
+class StepFailed(AssertionError):
+    pass
+
+
+def run(target, steps=STEPS, language="pl_PL.UTF-8"):
+    """Runs every row of `steps` meant for `target`; returns what Orca said at each, as (row,
+    utterances). Fails at the first row whose texts Orca did not say in time, with the transcript."""
+    record = []
+    with ScreenReaderSession(language) as session:
+        for number, step in enumerate(steps, 1):
+            if step.targets and target.name not in step.targets:
+                continue
+            since = session.mark()
+            started = time.monotonic()
+            if step.key == START:
+                target.start(session)
+                timeout = target.start_timeout
+            else:
+                target.key(session, step.key)
+                timeout = SPEECH_DEADLINE
+            try:
+                said = session.wait_said(step.says, since, timeout, started)
+            except SpeechTimeout as e:
+                raise StepFailed(f"{target.name}, row {number} ({step.key}: {step.note}): {e}\n"
+                                 f"what Orca said before:\n{_format(record)}") from None
+            record.append((step, said))
+    return record
+
+
+def _format(record):
+    return "\n".join(f"  {step.key:>10}  {' | '.join(said)}" for step, said in record)
+
+
+def main(target):
+    """The command line of a runner: runs the table, prints what Orca said at each row."""
+    try:
+        record = run(target)
+    except StepFailed as e:
+        print(e, file=sys.stderr)
+        sys.exit(1)
+    print(_format(record))
+    print(f"{len(record)} rows passed")
