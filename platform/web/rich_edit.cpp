@@ -39,4 +39,6 @@ void TRichEdit::set_selection_format(const CharFormat& format) { insertion_ = fo
 
 void TRichEdit::ScrollToStart() { page::scroll_to(handle(), 0); }
 
+void TRichEdit::SetAccessibleName(std::string_view name) { page::set_attribute(handle(), "aria-label", name); }
+
 std::vector<Paragraph> TRichEdit::paragraphs() const { return document().paragraphs(); }

@@ -32,6 +32,10 @@ class Target:
         """Presses `key` in the program; a target whose engine takes a key otherwise may say so."""
         session.key(key)
 
+    def check(self, session):
+        """After the last row: checks of the target's own on what the session saw (Orca's debug
+        file: session.debug_text())."""
+
 
 class StepFailed(AssertionError):
     pass
@@ -59,6 +63,7 @@ def run(target, steps=STEPS, language="pl_PL.UTF-8"):
                 raise StepFailed(f"{target.name}, row {number} ({step.key}: {step.note}): {e}\n"
                                  f"what Orca said before:\n{_format(record)}") from None
             record.append((step, said))
+        target.check(session)
     return record
 
 
@@ -70,7 +75,7 @@ def main(target):
     """The command line of a runner: runs the table, prints what Orca said at each row."""
     try:
         record = run(target)
-    except StepFailed as e:
+    except AssertionError as e:
         print(e, file=sys.stderr)
         sys.exit(1)
     print(_format(record))

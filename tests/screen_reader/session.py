@@ -144,11 +144,12 @@ class ScreenReaderSession:
         self.debug_file = os.path.join(self.dir, "orca-debug.out")
         self.orca = self._spawn([SYSTEM_PYTHON, os.path.join(HERE, "orca_launcher.py"), self._folder("orca"),
                                  self.debug_file], "orca.log")
-        self._wait(lambda: os.path.exists(self.debug_file) and "ORCA: Starting ATSPI registry." in self._debug_text(),
+        self._wait(lambda: os.path.exists(self.debug_file) and "ORCA: Starting ATSPI registry." in self.debug_text(),
                    self.orca, "Orca did not start")
         self._read_speech()
 
-    def _debug_text(self):
+    def debug_text(self):
+        """Orca's whole debug output so far: the events it had and what it made of them."""
         with open(self.debug_file, encoding="utf-8", errors="replace") as f:
             return f.read()
 

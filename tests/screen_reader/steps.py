@@ -26,12 +26,33 @@ def orca(english, language="pl"):
 
 
 STEPS = (
-    Step(START, ("Sprezolin", "Masa"), "the main window, the mass slider focused"),
-    Step("Tab", ("Amplituda",), "to the amplitude slider"),
-    Step("Tab", ("Współczynnik sprężystości",), "to the spring-constant slider"),
-    Step("Tab", ("Masa",), "back to the mass slider"),
+    Step(START, ("Sprezolin", "Masa", "0.010 kg"), "the main window, the mass slider focused"),
+    Step("alt+s", ("Error", "Wybierz amplitudę drgań różną od zera !", "OK"),
+         "Start at amplitude 0: the error box, its caption and message"),
+    Step("Return", ("Masa",), "OK closes it, back to the mass slider"),
+    # The sliders as their labels show them: the layout's caption until a slider first moves.
+    Step("Tab", ("Amplituda", "0 %"), "to the amplitude slider"),
+    Step("Right", ("1 %",), "one step up"),
+    Step("End", ("100 %",), "to the top"),
+    Step("Tab", ("Współczynnik sprężystości", "0.10 N/m"), "to the spring-constant slider"),
+    Step("Right", ("0,11 N/m",), "one step up, with the decimal comma of the Polish settings"),
+    Step("Tab", ("Masa", "0.010 kg"), "back to the mass slider"),
+    Step("Right", ("0,011 kg",), "one step up"),
+    # The menu bar, and the help menu at the first Alt+M, however quickly it is typed.
+    Step("alt", ("Start",), "Alt alone goes to the menu bar"),
+    Step("Escape", ("Masa",), "and Esc back"),
     Step("alt+m", ("Opis programu",), "the help menu opens on its first item"),
+    Step("Return", ("Opis programu", "OK"), "the description window opens, its OK button focused"),
+    Step("Tab", ("Tekst opisu",), "to its text, from the first line"),
+    Step("Down", ("Działającą na ciało siłę F, która jest proporcjonalna do",), "read line by line"),
+    Step("Down", ("przesunięcia y ciała od początku układu",), "the next line"),
+    Step("Tab", ("OK",), "back to OK"),
+    Step("Return", ("Masa",), "OK closes the window, back to the mass slider"),
+    Step("alt+m", ("Opis programu",), "the help menu again"),
     Step("Down", ("O programie",), "its second item"),
     Step("Return", ("O programie", "OK"), "the about window opens, its OK button focused"),
-    Step("Return", ("Sprezolin", "Masa"), "OK closes it, back to the mass slider"),
+    Step("Tab", ("Warunki używania", "Program Sprezolin jest własnością jego autorów"), "to the terms of use"),
+    Step("Down", ("i jest rozpowszechniany jako freeware.",), "read line by line"),
+    Step("Tab", ("OK",), "back to OK"),
+    Step("Return", ("Masa",), "OK closes it, back to the mass slider"),
 )
