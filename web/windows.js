@@ -8,9 +8,14 @@
   const { div, element } = page;
   const modals = [];  // open dialogs, the top one last
 
+  // The frame with its caption bar, and inside it the client area, which is the dialog to screen
+  // readers. The caption bar lies outside it, as a title bar lies outside a desktop's window: as
+  // the window under a dialog leaves Orca's tree, Orca (in Firefox) puts its place on the first
+  // text after it, and on the caption it stays outside the dialog, which it then names when the
+  // focus goes in. The windows under it are inert, so that it needs no aria-modal, which would
+  // hide its own caption bar.
   function dialogFrame(role, onClose) {
-    const el = div('dialog', role);
-    el.setAttribute('aria-modal', 'true');
+    const el = div('dialog');
     el.hidden = true;
     const bar = div('caption-bar');
     el.captionText = div('caption-text');
@@ -21,7 +26,7 @@
     close.setAttribute('aria-label', 'Zamknij');
     close.addEventListener('click', onClose);
     bar.append(el.captionText, close);
-    el.content = div('client');
+    el.content = div('client', role);
     el.append(bar, el.content);
     return el;
   }
@@ -120,14 +125,14 @@
     const el = dialogFrame('alertdialog', close);
     el.handle = handle;
     el.captionText.textContent = caption;
-    el.setAttribute('aria-label', caption);
+    el.content.setAttribute('aria-label', caption);
     el.classList.add('error-box');
     el.onEscape = close;
     const icon = div('error-icon');
     const message = div('error-text');
     message.id = 'error-text' + errorBoxes;
     message.textContent = text;
-    el.setAttribute('aria-describedby', message.id);
+    el.content.setAttribute('aria-describedby', message.id);
     const ok = document.createElement('button');
     ok.type = 'button';
     ok.className = 'button';
@@ -144,7 +149,7 @@
   // A window opens no menu of the browser's for a right click or a long press, as the desktop's
   // do not; the text boxes, whose text can be copied, keep it.
   document.addEventListener('contextmenu', (event) => {
-    if (event.target.closest('.window, .dialog') && !event.target.closest('[role="textbox"]')) event.preventDefault();
+    if (event.target.closest('.window, .dialog') && !event.target.closest('.memo, .richedit')) event.preventDefault();
   });
 
   // Takes every window and dialog away, for a notice to stand in their place.

@@ -81,6 +81,7 @@ void set_style(int handle, std::string_view declarations) { call("setStyle", han
 void set_attribute(int handle, std::string_view name, std::string_view value) {
   call("setAttribute", handle, name, value);
 }
+void set_description(int handle, std::string_view text) { call("setDescription", handle, text); }
 void focus(int handle) { call("focus", handle); }
 void set_tab_order(int window, std::span<const int> controls) { call("setTabOrder", window, controls); }
 void set_title(std::string_view title) { call("setTitle", title); }

@@ -22,6 +22,8 @@ void set_html(int handle, std::string_view html);
 void set_style(int handle, std::string_view declarations);
 // An empty value removes the attribute.
 void set_attribute(int handle, std::string_view name, std::string_view value);
+// What a screen reader says of the element beyond its name.
+void set_description(int handle, std::string_view text);
 void focus(int handle);
 void set_tab_order(int window, std::span<const int> controls);
 
