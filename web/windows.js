@@ -10,15 +10,17 @@
 
   // The frame with its caption bar, and inside it the client area, which is the dialog to screen
   // readers. The caption bar lies outside it, as a title bar lies outside a desktop's window: as
-  // the window under a dialog leaves Orca's tree, Orca (in Firefox) puts its place on the first
-  // text after it, and on the caption it stays outside the dialog, which it then names when the
-  // focus goes in. The windows under it are inert, so that it needs no aria-modal, which would
-  // hide its own caption bar.
+  // the window under a dialog leaves Orca's tree, Orca (in Firefox) puts its place on the next
+  // thing it can read, and in the caption bar (the close box) it stays outside the dialog, which
+  // it then names when the focus goes in; inside, it named none. The windows under a dialog are
+  // inert, so that it needs no aria-modal, which would hide its own caption bar.
   function dialogFrame(role, onClose) {
     const el = div('dialog');
     el.hidden = true;
     const bar = div('caption-bar');
+    // Its text is the dialog's name, which screen readers say already.
     el.captionText = div('caption-text');
+    el.captionText.setAttribute('aria-hidden', 'true');
     const close = document.createElement('button');
     close.type = 'button';
     close.className = 'close-box';
