@@ -1,6 +1,7 @@
 // The main window as a screen reader walks it: every control has a Polish name, the sliders say
-// their values with units, the two images say what they show, and the menu works with a screen
-// reader's key handling.
+// their values with units, the two images say what they show, the run's changes are told and the
+// focus is never left on a disabled slider, and the menu works with a screen reader's key
+// handling.
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QLabel>
@@ -106,6 +107,73 @@ class AccessibilityTest : public QObject {
       QVERIFY(!iface->state().invisible);
     }
   }
+
+  // Each change of a run is told, and what changes nothing is not: a screen reader finds the
+  // latest in the window's notification.
+  void theRunTellsAScreenReaderWhatChanged() {
+    TForm1 f;
+    Driver d{f};
+    const auto told = [&f] {
+      for (QObject* child : f.children())
+        if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(child);
+            i && i->role() == QAccessible::Notification)
+          return i->text(QAccessible::Name);
+      return QString();
+    };
+    const auto to_the_end = [&] {
+      while (f.Timer1->Enabled()) d.tick();
+    };
+    struct Step {
+      const char* what;
+      std::function<void()> act;
+      const char* told;
+    };
+    const Step steps[] = {
+        {"Start at amplitude 0", [&] { BoxAnswer answer; f.Start1->trigger(); QVERIFY(answer.seen->shown); }, ""},
+        {"Pauza in Idle", [&] { f.Pauza1->trigger(); }, ""},
+        {"Start", [&] { d.key(f.amp1, Qt::Key_End); f.Start1->trigger(); }, "Przebieg rozpoczęty"},
+        {"Kontynuacja while running", [&] { f.Kontynuacja1->trigger(); }, "Przebieg rozpoczęty"},
+        {"Pauza", [&] { f.Pauza1->trigger(); }, "Przebieg wstrzymany"},
+        {"Kontynuacja", [&] { f.Kontynuacja1->trigger(); }, "Przebieg wznowiony"},
+        {"the end of the run", to_the_end, "Przebieg zakończony, amplituda 0 %"},
+        {"Kontynuacja in Idle", [&] { f.Kontynuacja1->trigger(); }, "Przebieg wznowiony"},
+        {"the end of the free run", to_the_end, "Przebieg zakończony, amplituda 0 %"},
+    };
+    for (const Step& step : steps) {
+      step.act();
+      QVERIFY2(told() == QString::fromUtf8(step.told), qPrintable(QString("%1: %2").arg(step.what, told())));
+    }
+  }
+
+  // Start disables the focused slider: the spring picture, which a screen reader announces, takes
+  // the focus until the sliders are free again, and the slider that had it then takes it back,
+  // also when Start was chosen on the menu bar, which had the keyboard then.
+  void theSpringPictureHoldsTheFocusWhileARunHoldsTheSliders() {
+    struct Case {
+      TScrollBar* TForm1::*slider;
+      bool from_the_bar;
+    };
+    for (const Case c : {Case{&TForm1::masa1, false}, Case{&TForm1::amp1, false}, Case{&TForm1::kspr1, false},
+                         Case{&TForm1::masa1, true}, Case{&TForm1::kspr1, true}}) {
+      TForm1 f;
+      Driver d{f};
+      QVERIFY(QTest::qWaitForWindowActive(&f));
+      d.key(f.amp1, Qt::Key_End);
+      (f.*c.slider)->setFocus();
+      if (c.from_the_bar) f.MainMenu1->setFocus();
+      f.Start1->trigger();
+      QCOMPARE(QApplication::focusWidget(), f.wykres1);
+      const QAccessible::State held = QAccessible::queryAccessibleInterface(f.wykres1)->state();
+      QVERIFY(held.focused && held.focusable);
+      f.Pauza1->trigger();
+      f.Kontynuacja1->trigger();
+      QCOMPARE(QApplication::focusWidget(), f.wykres1);
+      while (f.Timer1->Enabled()) d.tick();
+      QCOMPARE(QApplication::focusWidget(), f.*c.slider);
+      QVERIFY(!QAccessible::queryAccessibleInterface(f.wykres1)->state().focusable);
+    }
+  }
+
 
   // Qt's accessibility bridge holds every key until the screen reader has seen it, then posts it
   // again, scan code and all, to the window it was pressed in. Alt+M opened the help menu as a

@@ -16,7 +16,8 @@ const PLOTS = 'U góry energia kinetyczna, potencjalna i całkowita, u dołu wyc
 const CLOSE_BOX = { role: 'button', name: 'Zamknij' };
 const OK = { role: 'button', name: 'OK', focused: true };
 
-// The main window's controls; `running` disables Start and the sliders, as on the desktop.
+// The main window's controls; `running` disables Start and the sliders, as on the desktop, and
+// the spring picture then holds the focus.
 function mainWindow({ masa = [10, '0.010 kg'], amp = [0, '0 %'], running = false, focus = null, dropDown = false } = {}) {
   const off = running ? { disabled: true } : {};
   const on = (name) => (focus === name ? { focused: true } : {});
@@ -36,7 +37,7 @@ function mainWindow({ masa = [10, '0.010 kg'], amp = [0, '0 %'], running = false
     slider('Masa', masa, 10, 25),
     slider('Współczynnik sprężystości', [10, '0.10 N/m'], 10, 30),
     slider('Amplituda', amp, 0, 100),
-    { role: 'image', name: 'Sprężyna z kulką', description: SPRING },
+    { role: 'image', name: 'Sprężyna z kulką', description: SPRING, ...on('Sprężyna z kulką') },
     { role: 'image', name: 'Wykresy', description: PLOTS },
   ];
 }
@@ -64,11 +65,13 @@ test('a screen reader finds every control with the desktop\'s role, name, value 
     await page.alt('s');
     await until('the run to start', async () => !(await controlsFree(page)), { timeout: 3000 });
     await page.alt('p');
-    await expectControls(page, mainWindow({ ...moved, running: true }), 'during a run (held by Pauza)');
+    await expectControls(page, mainWindow({ ...moved, running: true, focus: 'Sprężyna z kulką' }),
+      'during a run (held by Pauza)');
     await page.alt('m');
     await expectControls(page, mainWindow({ ...moved, running: true, dropDown: true }), 'with the help drop-down open');
     await page.press('o');
-    const description = { role: 'textbox', name: '', readonly: true, starts: 'Działającą na ciało siłę F, kt' };
+    const description =
+      { role: 'textbox', name: 'Tekst opisu', readonly: true, starts: 'Działającą na ciało siłę F, kt' };
     await until('"Opis programu"', () => page.role('dialog', 'Opis programu').visible());
     await expectControls(page, [{ role: 'dialog', name: 'Opis programu' }, CLOSE_BOX, OK, description], 'in "Opis programu"');
     await expectFocusShown(page, 'in "Opis programu"');
@@ -79,7 +82,8 @@ test('a screen reader finds every control with the desktop\'s role, name, value 
     await page.alt('m');
     await page.press('p');
     await until('"O programie"', () => page.role('dialog', 'O programie').visible());
-    const about = { role: 'textbox', name: '', readonly: true, starts: 'Program Sprezolin jest własnoś' };
+    const about =
+      { role: 'textbox', name: 'Warunki używania', readonly: true, starts: 'Program Sprezolin jest własnoś' };
     await expectControls(page, [{ role: 'dialog', name: 'O programie' }, CLOSE_BOX, OK, about], 'in "O programie"');
     await page.press('Enter');
 
