@@ -31,6 +31,14 @@ QList<Node> tree(TForm1& f) {
   return nodes;
 }
 
+// Alt alone goes to the menu bar on the desktop; the headless platform's theme says not.
+struct AltGoesToTheMenuBar : QProxyStyle {
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    return hint == SH_MenuBar_AltKeyNavigation ? 1 : QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
+
 const Node* find(const QList<Node>& nodes, const QObject* object) {
   for (const Node& n : nodes)
     if (n.object == object) return &n;
@@ -181,13 +189,6 @@ class AccessibilityTest : public QObject {
   // menu opened, to the slider (Qt then sends a second shortcut override), or after, to the main
   // window, which hands it to the menu. Either way the menu stays open, as without a screen reader.
   void theHelpMenuStaysOpenWhenAScreenReaderPassesTheKeysOn() {
-    // Alt alone goes to the menu bar on the desktop; the headless platform's theme says not.
-    struct AltGoesToTheMenuBar : QProxyStyle {
-      int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                    QStyleHintReturn* data) const override {
-        return hint == SH_MenuBar_AltKeyNavigation ? 1 : QProxyStyle::styleHint(hint, option, widget, data);
-      }
-    };
     QApplication::setStyle(new AltGoesToTheMenuBar);
     for (const bool press_to_the_window : {false, true}) {
       TForm1 f;
@@ -205,6 +206,24 @@ class AccessibilityTest : public QObject {
       QCOMPARE(QApplication::focusWidget(), f.MainMenu1);
     }
   }
+  // A key of before comes back from the bridge between Alt's press and release (the window had
+  // the key's override from the keyboard, scan code and all): Alt alone still goes to the bar.
+  void altAloneGoesToTheMenuBarWhenAScreenReaderPassesAKeyOfBeforeOn() {
+    QApplication::setStyle(new AltGoesToTheMenuBar);
+    TForm1 f;
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.masa1->setFocus();
+    QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier, 64, 0xffe9, 0);  // as X has it
+    override.ignore();
+    QCoreApplication::sendEvent(f.masa1, &override);
+    QTest::keyPress(f.masa1, Qt::Key_Alt);
+    QCoreApplication::postEvent(f.windowHandle(), new QKeyEvent(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier,
+                                                                114, 0xff53, 0));
+    QCoreApplication::processEvents();
+    QTest::keyRelease(f.masa1, Qt::Key_Alt);
+    QCOMPARE(QApplication::focusWidget(), f.MainMenu1);
+  }
+
 
 };
 
