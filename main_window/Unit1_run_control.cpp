@@ -3,10 +3,12 @@
 #include <string>
 
 #include "main_window/Unit1.h"
+#include "platform/image_control.h"
 #include "platform/label.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"
 #include "platform/scroll_bar.h"
+#include "platform/status_message.h"
 #include "platform/timer.h"
 
 using namespace Unit1;
@@ -47,11 +49,15 @@ void TForm1::amp1Change(TObject*) {
   rys_1();
 }
 
+// While a run holds the sliders the spring picture has the focus, so that a screen reader says
+// where the keyboard is and not a disabled slider; then the slider that had it takes it back.
 void TForm1::set_sliders_enabled(bool enabled) {
+  if (!enabled) LendFocus(wykres1);
   Start1->SetEnabled(enabled);
   amp1->SetEnabled(enabled);
   kspr1->SetEnabled(enabled);
   masa1->SetEnabled(enabled);
+  if (enabled) ReturnFocus();
 }
 
 void TForm1::Start1Click(TObject*) {
@@ -68,11 +74,21 @@ void TForm1::Start1Click(TObject*) {
   kspr = kspr1->Position() / 100.0;
   rys_1();
   Timer1->SetEnabled(true);
+  announce_status(this, "Przebieg rozpoczęty");
 }
 
-void TForm1::Pauza1Click(TObject*) { Timer1->SetEnabled(false); }
+// A screen reader hears of a pause or a continuation only where it changes something.
+void TForm1::Pauza1Click(TObject*) {
+  const bool was_ticking = Timer1->Enabled();
+  Timer1->SetEnabled(false);
+  if (was_ticking) announce_status(this, "Przebieg wstrzymany");
+}
 
-void TForm1::Kontynuacja1Click(TObject*) { Timer1->SetEnabled(true); }
+void TForm1::Kontynuacja1Click(TObject*) {
+  const bool was_ticking = Timer1->Enabled();
+  Timer1->SetEnabled(true);
+  if (!was_ticking) announce_status(this, "Przebieg wznowiony");
+}
 
 // Simulated time moves by 1/18 s per tick, however late the tick comes.
 void TForm1::Timer1Timer(TObject*) {
@@ -87,4 +103,5 @@ void TForm1::koniec() {
   amp = 0;
   czas = 0;
   amp1->SetPosition(0);
+  announce_status(this, "Przebieg zakończony, amplituda 0 %");
 }

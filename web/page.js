@@ -3,9 +3,9 @@
 // into the program. The files bundled after this one add their parts to the table: windows.js
 // the windows and dialogs, pictures.js the canvases, scroll_bar.js and menu.js their kinds,
 // text_box.js the read-only text boxes, keys.js the keyboard, fit.js the windows' place on
-// screen, language.js the decimal separator, install.js the manifest and the service worker;
-// start.js, at the end of the page's body, the program's start and the notices that stand in the
-// window's place.
+// screen, language.js the decimal separator, status.js the status messages for screen readers,
+// install.js the manifest and the service worker; start.js, at the end of the page's body, the
+// program's start and the notices that stand in the window's place.
 // The browser is asked to compile every function of these scripts as it parses them, while
 // sprezolin.js is still on its way, instead of each on its first call during the program's
 // start (which took 3 to 6 ms more of the start in Chromium):

@@ -57,6 +57,8 @@
     else el.focus({ preventScroll: true });
   };
 
+  page.focused = () => document.activeElement?.handle ?? 0;
+
   page.setTabOrder = (handle, controls) => { element(handle).tabOrder = controls; };
 
   page.topWindow = () => modals.at(-1) ?? page.app().querySelector('.window:not([hidden])');

@@ -66,7 +66,8 @@ class SliderAccessible : public QAccessibleWidget, public QAccessibleValueInterf
 };
 
 // A picture is a graphic with its name and description; one without a name is decoration, which
-// a screen reader passes over as it passes over what is not shown.
+// a screen reader passes over as it passes over what is not shown. A picture is never in the tab
+// order, but may be lent the focus (TForm::LendFocus), and is then focusable.
 class ImageAccessible : public QAccessibleWidget {
  public:
   explicit ImageAccessible(TImage* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
@@ -74,6 +75,7 @@ class ImageAccessible : public QAccessibleWidget {
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
     if (widget()->accessibleName().isEmpty()) s.invisible = true;
+    if (widget()->hasFocus()) s.focusable = true;
     return s;
   }
 };

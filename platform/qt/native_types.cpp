@@ -52,9 +52,12 @@ void RichEdit::showEvent(QShowEvent* event) {
 }
 
 bool MenuBar::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::ShortcutOverride) {
-    const auto* key = static_cast<const QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Alt && key->nativeScanCode() == 0) return false;
+  const QEvent::Type type = event->type();
+  if (type == QEvent::ShortcutOverride && static_cast<const QKeyEvent*>(event)->nativeScanCode() == 0) return false;
+  if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+    // A key goes to its window first, then to the widget with the focus and up to the window's.
+    if (watched->isWindowType()) posted_key_ = event->spontaneous() ? nullptr : event;
+    if (event == posted_key_) return false;
   }
   return QMenuBar::eventFilter(watched, event);
 }

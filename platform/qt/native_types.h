@@ -57,16 +57,20 @@ class RichEdit : public QTextEdit {
 };
 
 // With a screen reader, Qt's accessibility bridge holds each key until the reader has seen it and
-// then posts it again, and for a posted key press Qt makes a second shortcut override, without the
-// key's scan code. For Alt that arms the bar's "Alt alone" toggle again after Alt+M has opened a
-// drop-down, and the posted Alt release, when Alt was let go before M, then leaves the bar and
-// closes the drop-down. The bar had the key's override from the keyboard: it takes no other.
+// then posts it again, a copy that comes to the window after keys pressed later may have, and for
+// a posted key press Qt makes a second shortcut override, without the key's scan code. The bar's
+// "Alt alone" toggle read both: a posted Alt armed it again after Alt+M had opened a drop-down,
+// and its release closed the drop-down; a posted key of before disarmed it between Alt's press
+// and release, and Alt alone did nothing. The bar reads the keyboard's keys only.
 class MenuBar : public QMenuBar {
  public:
   explicit MenuBar(QWidget* parent) : QMenuBar(parent) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  const QEvent* posted_key_ = nullptr;  // the posted key on its way from its window
 };
 
 // Under a screen reader a key can come back from the accessibility bridge after the drop-down has

@@ -16,3 +16,15 @@ void TForm::SetIcon(std::string_view name) { page::set_icon(name); }
 void TForm::Show() { page::show_window(handle()); }
 
 void TForm::SetTabOrder(std::initializer_list<native::Widget*> controls) { set_tab_order(controls); }
+
+// The holder takes the focus from the page's script only (tabindex -1), never by Tab.
+void TForm::LendFocus(native::Widget* holder) {
+  focus_lender_ = native::Widget::find(page::focused());
+  page::set_attribute(holder->handle(), "tabindex", "-1");
+  page::focus(holder->handle());
+}
+
+void TForm::ReturnFocus() {
+  if (focus_lender_) page::focus(focus_lender_->handle());
+  focus_lender_ = nullptr;
+}

@@ -1,6 +1,6 @@
 """The table of steps against the desktop program, under Orca.
 
-    python3 desktop_test.py PROGRAM
+    python3 desktop_test.py PROGRAM [--listen]
 """
 import sys
 

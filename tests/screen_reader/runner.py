@@ -15,7 +15,7 @@ import sys
 import time
 
 from session import SPEECH_DEADLINE, ScreenReaderSession, SpeechTimeout
-from steps import START, STEPS
+from steps import START, STEPS, WAIT
 
 
 class Target:
@@ -41,9 +41,10 @@ class StepFailed(AssertionError):
     pass
 
 
-def run(target, steps=STEPS, language="pl_PL.UTF-8"):
+def run(target, steps=STEPS, language="pl_PL.UTF-8", listen=False):
     """Runs every row of `steps` meant for `target`; returns what Orca said at each, as (row,
-    utterances). Fails at the first row whose texts Orca did not say in time, with the transcript."""
+    utterances). Fails at the first row whose texts Orca did not say in time, with the transcript;
+    with `listen`, goes on past such a row, its utterances marked "(missing ...)"."""
     record = []
     with ScreenReaderSession(language) as session:
         for number, step in enumerate(steps, 1):
@@ -55,15 +56,19 @@ def run(target, steps=STEPS, language="pl_PL.UTF-8"):
                 target.start(session)
                 timeout = target.start_timeout
             else:
-                target.key(session, step.key)
-                timeout = SPEECH_DEADLINE
+                if step.key != WAIT:
+                    target.key(session, step.key)
+                timeout = step.within or SPEECH_DEADLINE
             try:
                 said = session.wait_said(step.says, since, timeout, started)
             except SpeechTimeout as e:
-                raise StepFailed(f"{target.name}, row {number} ({step.key}: {step.note}): {e}\n"
-                                 f"what Orca said before:\n{_format(record)}") from None
+                if not listen:
+                    raise StepFailed(f"{target.name}, row {number} ({step.key}: {step.note}): {e}\n"
+                                     f"what Orca said before:\n{_format(record)}") from None
+                said = session.transcript(since) + [f"(missing {list(step.says)})"]
             record.append((step, said))
-        target.check(session)
+        if not listen:
+            target.check(session)
     return record
 
 
@@ -72,11 +77,14 @@ def _format(record):
 
 
 def main(target):
-    """The command line of a runner: runs the table, prints what Orca said at each row."""
+    """The command line of a runner: runs the table, prints what Orca said at each row. With
+    --listen it runs every row whatever Orca says, and only prints it."""
+    listen = "--listen" in sys.argv
     try:
-        record = run(target)
+        record = run(target, listen=listen)
     except AssertionError as e:
         print(e, file=sys.stderr)
         sys.exit(1)
     print(_format(record))
-    print(f"{len(record)} rows passed")
+    if not listen:
+        print(f"{len(record)} rows passed")

@@ -10,14 +10,17 @@ from dataclasses import dataclass
 
 # The first row's "key": the target starts the program and brings the keyboard into it.
 START = "start"
+# A row's "key" when it presses none: it waits for what the program says by itself.
+WAIT = "wait"
 
 
 @dataclass(frozen=True)
 class Step:
-    key: str  # as xdotool names it ("alt+s", "Tab"), or START
+    key: str  # as xdotool names it ("alt+s", "Tab"), or START or WAIT
     says: tuple  # what Orca must say after the key, in this order
     note: str = ""  # what the step does, for the failure message
     targets: tuple = ()  # the targets the row is for; empty for every one
+    within: float = None  # seconds it may take (WAIT); None: a key's deadline
 
 
 def orca(english, language="pl"):
@@ -55,4 +58,13 @@ STEPS = (
     Step("Down", ("i jest rozpowszechniany jako freeware.",), "read line by line"),
     Step("Tab", ("OK",), "back to OK"),
     Step("Return", ("Masa",), "OK closes it, back to the mass slider"),
+    # A run: its changes are told, and the focus is never left on a disabled slider.
+    Step("Tab", ("Amplituda", "100 %"), "to the amplitude slider"),
+    Step("alt+s", ("Sprężyna z kulką", "Przebieg rozpoczęty"),
+         "Start: the spring picture holds the focus while the sliders are held"),
+    Step("alt+p", ("Przebieg wstrzymany",), "Pauza"),
+    Step("alt+k", ("Przebieg wznowiony",), "Kontynuacja"),
+    Step(WAIT, ("Amplituda", "0 %", "Przebieg zakończony, amplituda 0 %"),
+         "the run ends by itself: the amplitude slider has the focus back, at 0 %", within=10),
+    Step("Tab", ("Współczynnik sprężystości", "0,11 N/m"), "the sliders are free again"),
 )

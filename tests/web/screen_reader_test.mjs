@@ -18,12 +18,13 @@ const CLOSE_BOX = { role: 'button', name: 'Zamknij' };
 const OK = { role: 'button', name: 'OK', focused: true };
 const ENDED = 'Program Sprezolin został zakończony.';
 
-// A text box, read only: editable for its caret alone, it refuses every edit (text_box_test).
+// A text box, read only: editable for its caret alone, it refuses every edit (info_windows_test).
 // Chromium says of any editable element that it can be changed, whatever its aria-readonly.
 const textBox = (page, name, starts) => ({ role: 'textbox', name, readonly: page.engine !== 'chromium', starts });
 
-// The main window's controls; `running` disables Start and the sliders, as on the desktop. A
-// slider's numbers are in the unit its value is spoken in (kg, N/m, %).
+// The main window's controls; `running` disables Start and the sliders, as on the desktop, and
+// the spring picture then holds the focus. A slider's numbers are in the unit its value is spoken
+// in (kg, N/m, %).
 function mainWindow({ masa = [0.01, '0.010 kg'], amp = [0, '0 %'], running = false, focus = null, dropDown = false } = {}) {
   const off = running ? { disabled: true } : {};
   const on = (name) => (focus === name ? { focused: true } : {});
@@ -43,7 +44,7 @@ function mainWindow({ masa = [0.01, '0.010 kg'], amp = [0, '0 %'], running = fal
     slider('Masa', masa, 0.01, 0.025),
     slider('Współczynnik sprężystości', [0.1, '0.10 N/m'], 0.1, 0.3),
     slider('Amplituda', amp, 0, 100),
-    { role: 'image', name: 'Sprężyna z kulką', description: SPRING },
+    { role: 'image', name: 'Sprężyna z kulką', description: SPRING, ...on('Sprężyna z kulką') },
     { role: 'image', name: 'Wykresy', description: PLOTS },
   ];
 }
@@ -71,7 +72,8 @@ test('a screen reader finds every control with the desktop\'s role, name, value 
     await page.alt('s');
     await until('the run to start', async () => !(await controlsFree(page)), { timeout: 3000 });
     await page.alt('p');
-    await expectControls(page, mainWindow({ ...moved, running: true }), 'during a run (held by Pauza)');
+    await expectControls(page, mainWindow({ ...moved, running: true, focus: 'Sprężyna z kulką' }),
+      'during a run (held by Pauza)');
     await page.alt('m');
     await expectControls(page, mainWindow({ ...moved, running: true, dropDown: true }), 'with the help drop-down open');
     await page.press('o');
