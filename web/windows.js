@@ -34,7 +34,7 @@
   }
 
   page.kinds.window = () => {
-    const el = div('window');
+    const el = div('window', 'application');
     el.hidden = true;
     page.app().append(el);
     return el;

@@ -5,6 +5,7 @@
 
 TForm::TForm(std::string_view caption, int client_width, int client_height, const TFontSpec& font) {
   page::set_title(caption);
+  page::set_attribute(handle(), "aria-label", caption);
   client_ = new native::Widget(this, "client");
   page::set_geometry(client_->handle(), 0, 0, client_width, client_height);
   apply_font(client_->handle(), font);

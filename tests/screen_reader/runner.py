@@ -20,6 +20,9 @@ from steps import START, STEPS, WAIT
 
 class Target:
     name = ""
+    # Texts of the table that the screen reader cannot say in this target, whatever the program
+    # does: each target that has some says why.
+    unheard = ()
     # Time from the start of the program to Orca's first words about it.
     start_timeout = 30
 
@@ -59,8 +62,9 @@ def run(target, steps=STEPS, language="pl_PL.UTF-8", listen=False):
                 if step.key != WAIT:
                     target.key(session, step.key)
                 timeout = step.within or SPEECH_DEADLINE
+            says = tuple(text for text in step.says if text not in target.unheard)
             try:
-                said = session.wait_said(step.says, since, timeout, started)
+                said = session.wait_said(says, since, timeout, started)
             except SpeechTimeout as e:
                 if not listen:
                     raise StepFailed(f"{target.name}, row {number} ({step.key}: {step.note}): {e}\n"

@@ -12,6 +12,10 @@ MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 
 class WebKit(Target):
     name = "webkit"
+    # Orca 43 presents no live region in WebKitGTK: its script for it has no live-region support,
+    # and WebKit sends it nothing it would speak (a role="alert" is a notification there, which
+    # Orca speaks only as its "showing" state changes, and WebKit sends only children-changed).
+    unheard = ("Przebieg rozpoczęty", "Przebieg wstrzymany", "Przebieg wznowiony", "Przebieg zakończony, amplituda 0 %")
 
     def __init__(self, page):
         self.address = page_address(page)
