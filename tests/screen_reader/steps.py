@@ -67,4 +67,7 @@ STEPS = (
     Step(WAIT, ("Amplituda", "0 %", "Przebieg zakończony, amplituda 0 %"),
          "the run ends by itself: the amplitude slider has the focus back, at 0 %", within=10),
     Step("Tab", ("Współczynnik sprężystości", "0,11 N/m"), "the sliders are free again"),
+    # Koniec: the desktop program ends; the page leaves its notice, whose link has the focus.
+    Step("alt+o", ("Uruchom ponownie", "Program Sprezolin został zakończony."),
+         "Koniec: the end notice, its link focused", targets=("firefox", "webkit")),
 )
