@@ -56,10 +56,11 @@ make_locales() {
   done
 }
 
-# The browser tests' npm packages, as pinned by their lock file, when missing or older than it.
-web_test_packages() {
-  [[ tests/web/node_modules/.package-lock.json -nt tests/web/package-lock.json ]] ||
-    (cd tests/web && npm ci --no-audit --no-fund)
+# The browser drivers' npm packages (browsers/: the tests, benchmarks and tools drive the browsers
+# through them), as pinned by their lock file, when missing or older than it.
+browser_packages() {
+  [[ browsers/node_modules/.package-lock.json -nt browsers/package-lock.json ]] ||
+    (cd browsers && npm ci --no-audit --no-fund)
 }
 
 # build [preset]: configure once, then build incrementally. The web preset's build tree is
@@ -89,7 +90,7 @@ case "${1:-}" in
     make_locales
     build
     build web
-    web_test_packages
+    browser_packages
     ctest --preset default -j "$(nproc)"
     build sanitize
     ctest --preset sanitize -j "$(nproc)"
@@ -136,7 +137,7 @@ case "${1:-}" in
     install_missing
     build
     build web
-    web_test_packages
+    browser_packages
     node bench/web/chromium_frame_bench.mjs
     node bench/web/budgets_bench.mjs
     ;;
@@ -145,7 +146,7 @@ case "${1:-}" in
     make_locales
     build
     build web
-    web_test_packages
+    browser_packages
     exec node tools/soak_webkit.mjs "${2:-50}"
     ;;
   *)

@@ -6,8 +6,8 @@
 // The engine is read when the test library loads, so it is set before that.
 process.env.SPREZOLIN_BROWSER ??= 'webkit';
 const { dialog, menuItem, runEnded, startRun } = await import('../tests/web/lib/app.mjs');
-const { withPage } = await import('../tests/web/lib/browser.mjs');
-const { until } = await import('../tests/web/lib/wait.mjs');
+const { withPage } = await import('../browsers/with_page.mjs');
+const { until } = await import('../browsers/wait.mjs');
 const runs = Number(process.argv[2] ?? 50);
 
 async function openAndClose(page, letter, caption) {

@@ -8,7 +8,7 @@
 import path from 'node:path';
 
 import { launchChromium, median, ms, ratio, requireFile, root } from './common.mjs';
-import { serveFolder } from '../../tests/web/lib/server.mjs';
+import { serveFolder } from '../../browsers/server.mjs';
 import { nativeSpringFrame } from './native_frame.mjs';
 
 const REPETITIONS = 7;

@@ -5,8 +5,8 @@ import path from 'node:path';
 import { createInterface } from 'node:readline';
 import { fileURLToPath } from 'node:url';
 
-export { launchChromium } from '../../tests/web/lib/browser.mjs';
-export { root, webBuild, requireFile } from '../../tests/web/lib/paths.mjs';
+export { launchChromium } from '../../browsers/with_page.mjs';
+export { root, webBuild, requireFile } from '../../browsers/paths.mjs';
 
 export const here = path.dirname(fileURLToPath(import.meta.url));
 

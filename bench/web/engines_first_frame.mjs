@@ -1,13 +1,13 @@
 // The first frame on screen in Firefox and WebKit, the web edition beside the blank page with one
 // canvas, as the budgets take it in Chromium: the browsers' paint timing (first-contentful-paint),
 // medians of `loads` loads of each, taken in turns, each in a fresh browser through the browser
-// tests' drivers (tests/web/lib/firefox.mjs, webkit.mjs). Neither driver says when the browser is
+// drivers (browsers/firefox.mjs, webkit.mjs). Neither driver says when the browser is
 // at rest, so each page is loaded a second after its browser opened.
 //   node bench/web/engines_first_frame.mjs [loads]
 import { setTimeout as sleep } from 'node:timers/promises';
 
 import { here, median, serveFolder, webBuild } from './common.mjs';
-import { until } from '../../tests/web/lib/wait.mjs';
+import { until } from '../../browsers/wait.mjs';
 
 const LOADS = Number(process.argv[2] ?? 7);
 
@@ -30,7 +30,7 @@ export async function engineFirstFrames(loads = LOADS) {
   const result = {};
   try {
     for (const engine of ['firefox', 'webkit']) {
-      const { open } = await import(`../../tests/web/lib/${engine}.mjs`);
+      const { open } = await import(`../../browsers/${engine}.mjs`);
       const times = { program: [], blank: [] };
       for (let i = 0; i < loads; ++i) {
         times.program.push(await firstFrame(open, `${program.origin}/`));

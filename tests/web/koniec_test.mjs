@@ -4,9 +4,9 @@ import assert from 'node:assert/strict';
 import test from 'node:test';
 
 import { controlsFree, keysOn, settlesOn, sliderState } from './lib/app.mjs';
-import { withPage } from './lib/browser.mjs';
+import { withPage } from '../../browsers/with_page.mjs';
 import { desktop } from './lib/desktop.mjs';
-import { until } from './lib/wait.mjs';
+import { until } from '../../browsers/wait.mjs';
 
 // Ten intervals of the run timer: long enough for ticks that must not come to show.
 const TEN_TICKS_MS = 300;

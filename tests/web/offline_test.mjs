@@ -4,7 +4,7 @@
 // database, one service worker for the page's folder and one cache, the worker's, holding files of
 // that folder alone. Chromium is offline and answers the folder's files itself, and nothing else;
 // Firefox and WebKit run in a network namespace with loopback alone, the page's files from the
-// local server (lib/browser.mjs). Either way the page has an http address, where it registers its
+// local server (browsers/with_page.mjs). Either way the page has an http address, where it registers its
 // worker.
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
@@ -12,11 +12,11 @@ import path from 'node:path';
 import test from 'node:test';
 
 import { dialog, menuItem, runEnded, settlesOn, startRun } from './lib/app.mjs';
-import { withPage } from './lib/browser.mjs';
+import { withPage } from '../../browsers/with_page.mjs';
 import { desktop } from './lib/desktop.mjs';
-import { webBuild } from './lib/paths.mjs';
+import { webBuild } from '../../browsers/paths.mjs';
 import { expectPicture } from './lib/pictures.mjs';
-import { until } from './lib/wait.mjs';
+import { until } from '../../browsers/wait.mjs';
 
 // The folder's files by their names in it ('fonts/info-windows.css').
 const folderFiles = () => readdirSync(webBuild, { recursive: true, withFileTypes: true }).filter((e) => e.isFile())

@@ -5,9 +5,9 @@ import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import test from 'node:test';
 
-import { outputDir, root } from './lib/paths.mjs';
-import { difference } from './lib/pictures.mjs';
-import { decodePng } from './lib/png.mjs';
+import { root } from '../../browsers/paths.mjs';
+import { decodePng } from '../../browsers/png.mjs';
+import { difference, outputDir } from './lib/pictures.mjs';
 import { webScreenshot } from './lib/web_screenshot.mjs';
 
 test('docs/web-screenshot.png is what the page shows', async () => {

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 
 import { difference, digest, expectPicture, picture, snap } from './pictures.mjs';
-import { until } from './wait.mjs';
+import { until } from '../../../browsers/wait.mjs';
 
 export const SLIDERS = ['Masa', 'Współczynnik sprężystości', 'Amplituda'];
 export const MENU = ['Start', 'Pauza', 'Kontynuacja', 'Koniec', 'Pomoc'];

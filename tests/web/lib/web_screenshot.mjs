@@ -3,7 +3,7 @@
 // window. The page's clock is the browser driver's, so that the two seconds are always the same
 // 66 ticks and the picture the same pixels. Gives the PNG file's bytes.
 import { keysOn } from './app.mjs';
-import { withPage } from './browser.mjs';
+import { withPage } from '../../../browsers/with_page.mjs';
 
 const [WIDTH, HEIGHT] = [760, 560];
 

@@ -8,10 +8,10 @@ import { decodePng } from './png.mjs';
 // Puppeteer's names for what its BiDi keyboard knows by another.
 const KEY = { Space: ' ' };
 
-// See lib/browser.mjs for the options and lib/page.mjs for what the tab does.
+// See with_page.mjs for the options and page.mjs for what the tab does.
 export async function open({ locale, width, height, scale, touch, report, initScript, offline, from }) {
   const prefs = { 'intl.accept_languages': locale, 'intl.locale.requested': locale };
-  // Cut off from the network by the namespace the test runs in (lib/browser.mjs), Firefox notices
+  // Cut off from the network by the namespace the test runs in (with_page.mjs), Firefox notices
   // it only when it may go offline by itself; it answers 127.0.0.1 all the same.
   if (offline) prefs['network.manage-offline-status'] = true;
   const browser = await (await driverPackage('puppeteer-core')).default.launch({

@@ -54,7 +54,7 @@ const [ALT, CTRL] = [1, 2];
 const KEY_CODES = { AltLeft: 18, AltRight: 18, ControlLeft: 17 };
 const keyCodeOf = (code) => KEY_CODES[code] ?? /^Key([A-Z])$/.exec(code)?.[1].charCodeAt(0);
 
-// See lib/browser.mjs for the options and lib/page.mjs for what the tab does.
+// See with_page.mjs for the options and page.mjs for what the tab does.
 export async function open({ locale, width, height, scale, touch, report, initScript, offline, clock, persistent }) {
   const options = { viewport: { width, height }, deviceScaleFactor: scale, locale, hasTouch: touch };
   const { context, close } = await (persistent ? withProfile(options) : passing(options));

@@ -1,7 +1,7 @@
 // WebKitGTK's MiniBrowser through selenium-webdriver and WebKitWebDriver, which starts the browser
 // (--automation) on an Xvfb display that the session starts and ends. The driver has no console
-// log, no BiDi and no way to run a script before the page's: the page gets lib/error_hook.mjs's
-// script instead (lib/browser.mjs puts it in), whose record is read here. Its element screenshots
+// log, no BiDi and no way to run a script before the page's: the page gets error_hook.mjs's
+// script instead (with_page.mjs puts it in), whose record is read here. Its element screenshots
 // are black below about row 208: pictures are cut from screenshots of the viewport.
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
@@ -43,7 +43,7 @@ async function startDriver(env) {
 // from the environment's locale, and only from one that is installed.
 export const localeName = (tag) => `${tag.replace('-', '_')}.UTF-8`;
 
-// See lib/browser.mjs for the options and lib/page.mjs for what the tab does.
+// See with_page.mjs for the options and page.mjs for what the tab does.
 export async function open({ locale, width, height, scale, touch, report }) {
   // GDK scales an X window by whole numbers only.
   if (!Number.isInteger(scale)) throw new Error(`WebKitGTK under X has no device pixel ratio of ${scale}: whole numbers only`);

@@ -1,4 +1,4 @@
-// What runs in the page for the driver layer (lib/page.mjs): elements found as a user finds them,
+// What runs in the page for the driver layer (page.mjs): elements found as a user finds them,
 // by role and accessible name or by their text, the same way in every engine. A call is one
 // expression, `(pageSide)(function, arguments)`, so that it needs no eval, which the page's
 // security policy forbids.

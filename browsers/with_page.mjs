@@ -1,9 +1,9 @@
 // One page of the web edition from the web build's folder, in a fresh browser of the engine that
-// SPREZOLIN_BROWSER names (lib/paths.mjs). The test fails on any console error, page error, failed
+// SPREZOLIN_BROWSER names (paths.mjs). The test fails on any console error, page error, failed
 // request, request for anything but the folder's own files or answer of 400 or more, as far as the
 // engine's driver lets the harness see them, whatever else it checks. Chromium and Firefox report
 // all of these themselves; for WebKit the page gets a hook before its own scripts
-// (lib/error_hook.mjs), and the server's record stands in for the requests that WebKit does not
+// (error_hook.mjs), and the server's record stands in for the requests that WebKit does not
 // report.
 import { mkdtempSync, readdirSync, readFileSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { networkInterfaces, tmpdir } from 'node:os';
@@ -40,7 +40,7 @@ function requireNoNetwork() {
       'run the test where there is none, as CTest does: `sh tests/web/without_network.sh node --test tests/web/offline_test.mjs`.');
 }
 
-// Opens the page and runs body(page, { server, reported, outsideFolder }) with page a lib/page.mjs
+// Opens the page and runs body(page, { server, reported, outsideFolder }) with page a page.mjs
 // Page; `await reported()` gives what the page has reported so far, `await outsideFolder()` the
 // addresses asked for that are not the folder's own files. Options:
 //   locale      the browser's language;

@@ -1,6 +1,6 @@
 // The page as every test sees it, whichever engine shows it: elements by role and name or by
 // their text, keys, clicks and touches at points, screenshots, and functions run in the page. The
-// engine's own driver (lib/chromium.mjs, firefox.mjs, webkit.mjs) gives the few primitives below
+// engine's own driver (chromium.mjs, firefox.mjs, webkit.mjs) gives the few primitives below
 // it: evaluate, keys, pointer input, screenshots of the viewport and the window's size.
 //
 // Keys are named as KeyboardEvent.key names them ('Tab', 'ArrowLeft', 'Home', 'PageUp', 'Enter',

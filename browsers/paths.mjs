@@ -1,16 +1,14 @@
-// Where the tests find what they need, and which engine shows the page (SPREZOLIN_BROWSER:
-// chromium, the default, firefox or webkit); each missing piece fails with what to do about it.
+// Where the browsers, their drivers and the web edition are, and which engine shows the page
+// (SPREZOLIN_BROWSER: chromium, the default, firefox or webkit); each missing piece fails with what
+// to do about it.
 import { execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-export const root = path.resolve(here, '../../..');
+export const root = path.resolve(here, '..');
 export const webBuild = path.resolve(process.env.SPREZOLIN_WEB_BUILD ?? path.join(root, 'build/web'));
-export const desktopTool = path.resolve(
-  process.env.DESKTOP_PICTURES ?? path.join(root, 'build/default/tests/web/desktop_pictures'));
-export const outputDir = path.resolve(process.env.WEB_TEST_OUTPUT ?? path.join(root, 'build/web-test-output'));
 
 export const ENGINES = ['chromium', 'firefox', 'webkit'];
 export const engine = process.env.SPREZOLIN_BROWSER ?? 'chromium';
@@ -26,7 +24,7 @@ export async function driverPackage(name) {
   try {
     return await import(name);
   } catch (error) {
-    throw new Error(`${name} cannot be loaded (${error.code}): run \`npm ci\` in tests/web (tools/dev.sh test does).`);
+    throw new Error(`${name} cannot be loaded (${error.code}): run \`npm ci\` in browsers/ (tools/dev.sh test does).`);
   }
 }
 
@@ -49,8 +47,6 @@ export function requireEnvironment() {
   requireFile(path.join(webBuild, 'index.html'), 'The web edition',
     'Build it with `bash tools/dev.sh web` (or set SPREZOLIN_WEB_BUILD to its folder).');
   for (const [file, what, remedy] of BROWSERS[engine]) requireFile(file, what, remedy);
-  requireFile(desktopTool, 'The desktop picture tool',
-    'Build the desktop with `cmake --build --preset default` (or set DESKTOP_PICTURES).');
 }
 
 // WebKit takes the browser's language from the locale of its environment, which glibc knows only
