@@ -1,10 +1,18 @@
-// The one static server of the browser tests and benchmarks: a folder alone, on 127.0.0.1 and a
-// port the system picks. It keeps every request it answered, so that a test can fail on a 404 or
-// on a path outside the folder. bench/web/static_server.mjs runs it in a process of its own.
-import { readdirSync, readFileSync } from 'node:fs';
+// The one static server of the browser tests, benchmarks and tools: a folder alone, on 127.0.0.1
+// and a port the system picks. It keeps every request it answered, so that a test can fail on a
+// 404 or on a path outside the folder. The benchmarks run it in a process of its own
+// (serveFolderApart).
+//   node browsers/server.mjs <folder>   serves the folder from memory, prints its origin
+import { spawn } from 'node:child_process';
+import { once } from 'node:events';
+import { readFileSync } from 'node:fs';
 import { readFile, stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import path from 'node:path';
+import { createInterface } from 'node:readline';
+import { fileURLToPath } from 'node:url';
+
+import { folderFiles } from './folder_files.mjs';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
@@ -17,15 +25,7 @@ export const typeOf = (name) => TYPES[path.extname(name)] ?? 'application/octet-
 
 // Every file of the folder by its address ('/fonts/x.css'), read before the server listens, as a
 // static host has them in its cache.
-function readAll(root) {
-  const files = new Map();
-  for (const entry of readdirSync(root, { recursive: true, withFileTypes: true })) {
-    if (!entry.isFile()) continue;
-    const file = path.join(entry.parentPath ?? entry.path, entry.name);
-    files.set('/' + path.relative(root, file).split(path.sep).join('/'), readFileSync(file));
-  }
-  return files;
-}
+const readAll = (root) => new Map(folderFiles(root).map(({ name, file }) => [`/${name}`, readFileSync(file)]));
 
 // Options:
 //   inMemory  every file read before the server listens (the benchmarks); otherwise each is read
@@ -70,4 +70,24 @@ export async function serveFolder(folder, { inMemory = false, answer } = {}) {
     answered,
     close: () => new Promise((resolve) => { server.closeAllConnections(); server.close(resolve); }),
   };
+}
+
+// The server in a process of its own, so that answering the page never waits for the browser
+// driver's event loop, with every file of its folder read into memory before it listens, as a
+// static host has them in its cache: { origin, close }.
+export async function serveFolderApart(folder) {
+  const server = spawn(process.execPath, [fileURLToPath(import.meta.url), folder], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const [origin] = await once(createInterface({ input: server.stdout }), 'line');
+  return {
+    origin,
+    close: async () => {
+      server.kill();
+      await once(server, 'exit');
+    },
+  };
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const { origin } = await serveFolder(process.argv[2], { inMemory: true });
+  console.log(origin);
 }

@@ -16,8 +16,6 @@ import { pageRecord } from './page_record.mjs';
 import { engine, requireEnvironment, requireLocale, webBuild } from './paths.mjs';
 import { serveFolder } from './server.mjs';
 
-export { launchChromium } from './chromium.mjs';
-
 const ENGINES = { chromium: () => import('./chromium.mjs'), firefox: () => import('./firefox.mjs'), webkit: () => import('./webkit.mjs') };
 const HOOK = '.test-hook.js';
 

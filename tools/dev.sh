@@ -138,7 +138,7 @@ case "${1:-}" in
     build
     build web
     browser_packages
-    node bench/web/chromium_frame_bench.mjs
+    node bench/web/frame_bench.mjs
     node bench/web/budgets_bench.mjs
     ;;
   soak-webkit)

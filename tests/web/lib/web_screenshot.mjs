@@ -2,8 +2,8 @@
 // in Polish, two seconds into a run at full amplitude, as the desktop's screenshot shows the
 // window. The page's clock is the browser driver's, so that the two seconds are always the same
 // 66 ticks and the picture the same pixels. Gives the PNG file's bytes.
-import { keysOn } from './app.mjs';
 import { withPage } from '../../../browsers/with_page.mjs';
+import { keysOn } from './app.mjs';
 
 const [WIDTH, HEIGHT] = [760, 560];
 

@@ -10,7 +10,7 @@
 //    run (VmRSS), and the anonymous part of that (RssAnon, the tab's own heaps).
 import { readFileSync } from 'node:fs';
 
-import { chromiumProcesses, here, launchChromium, serveFolder, webBuild } from './common.mjs';
+import { chromiumProcesses, launchChromium, pages, serveFolder, webBuild } from './common.mjs';
 
 const METRICS = { task: 'TaskDuration', script: 'ScriptDuration', layout: 'LayoutDuration', style: 'RecalcStyleDuration' };
 
@@ -94,7 +94,7 @@ const ticksRun = {
 // `runs` of each, taken in turns: { program: [...], canvases: [...], timer: [...] }.
 export async function runCosts(runs) {
   const program = await serveFolder(process.env.PAGE_DIR ?? webBuild);
-  const baseline = await serveFolder(here);
+  const baseline = await serveFolder(pages);
   const costs = { program: [], canvases: [], timer: [] };
   try {
     for (let i = 0; i < runs; ++i) {

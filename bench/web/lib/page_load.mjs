@@ -1,6 +1,6 @@
 // Page load to the first frame on screen: the web edition (build/web, or PAGE_DIR) beside its main
 // window as still HTML (still_window.mjs) and a blank page with one canvas (blank_canvas.html),
-// each from its own local server, in a fresh browser context every time, taken in turns, each
+// each from its own local server (the baseline pages from bench/web/pages), in a fresh browser context every time, taken in turns, each
 // once the browser is at rest; with the renderer's processor slowed `throttle` times (the
 // DevTools protocol's CPU throttling) where asked. Each load
 // gives three times, in milliseconds from the start of the navigation:
@@ -14,9 +14,7 @@
 //   document   when the document was made (when the script below runs): what comes before, the
 //              renderer's start and the navigation, is the browser's own and about the same for
 //              every page.
-import { setTimeout as sleep } from 'node:timers/promises';
-
-import { chromiumProcesses, here, launchChromium, serveFolder, webBuild } from './common.mjs';
+import { atRest, launchChromium, pages, serveFolder, webBuild } from './common.mjs';
 import { stillWindow } from './still_window.mjs';
 
 // Runs in the page before its own scripts: notes the 2d context the page makes for a canvas and
@@ -48,22 +46,6 @@ function watchFirstFrame(name) {
   requestAnimationFrame(look);
 }
 
-// Every new page comes with a renderer of Chromium's own, for its window's user interface, which
-// is busy for about a second after it (some 1.1 s of processor time here, on a machine of two
-// cores): a page loaded meanwhile shares the machine with it. The browser is at rest when all
-// its processes together took under 20 ms in each of two spells of 100 ms.
-async function atRest(browserCdp) {
-  const cpuMs = async () => (await chromiumProcesses(browserCdp)).reduce((sum, process) => sum + process.cpuTime * 1000, 0);
-  let [last, quiet] = [await cpuMs(), 0];
-  for (const until = performance.now() + 10_000; quiet < 2;) {
-    if (performance.now() > until) throw new Error('the browser did not come to rest within 10 s');
-    await sleep(100);
-    const now = await cpuMs();
-    quiet = now - last < 20 ? quiet + 1 : 0;
-    last = now;
-  }
-}
-
 async function loadOnce(browser, browserCdp, url, throttle) {
   const context = await browser.newContext({ viewport: { width: 1024, height: 768 }, deviceScaleFactor: 1 });
   try {
@@ -90,7 +72,7 @@ async function loadOnce(browser, browserCdp, url, throttle) {
 // the main window as still HTML (still_window.mjs).
 export async function firstFrames(loads, throttle = 1) {
   const program = await serveFolder(process.env.PAGE_DIR ?? webBuild);
-  const blank = await serveFolder(here);
+  const blank = await serveFolder(pages);
   const browser = await launchChromium();
   const browserCdp = await browser.newBrowserCDPSession();
   const times = { program: [], still: [], blank: [] };
