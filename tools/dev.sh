@@ -108,7 +108,7 @@ case "${1:-}" in
   screenshot)
     install_missing
     build
-    exec python3 tools/screenshot.py build/default/app/sprezolin
+    exec python3 tools/make/screenshot.py build/default/app/sprezolin
     ;;
   fuzz)
     # The limits are those of the fuzz_jpeg_corpus test. New inputs are kept in
@@ -147,7 +147,7 @@ case "${1:-}" in
     build
     build web
     browser_packages
-    exec node tools/soak_webkit.mjs "${2:-50}"
+    exec node tools/prove/soak_webkit.mjs "${2:-50}"
     ;;
   *)
     echo "usage: tools/dev.sh run|test|bench|deb|screenshot|fuzz [seconds]|web|serve|bench-web|soak-webkit [runs]" >&2

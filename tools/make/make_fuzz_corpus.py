@@ -2,13 +2,13 @@
 """Writes the fuzzer's seed corpus to fuzz/corpus/: the side picture, damaged copies of it, and
 tiny pictures that cjpeg (libjpeg-turbo-progs) makes from images drawn here, one for each way of
 coding that libjpeg reads (progressive, greyscale, arithmetic, restart markers, no subsampling).
-Run from the source tree: python3 tools/make_fuzz_corpus.py
+Run from the source tree: python3 tools/make/make_fuzz_corpus.py
 """
 import pathlib
 import subprocess
 import tempfile
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
+ROOT = pathlib.Path(__file__).resolve().parents[2]
 OUT = ROOT / "fuzz" / "corpus"
 WIDTH, HEIGHT = 24, 16
 

@@ -4,7 +4,7 @@ deep red at the top warming to orange at the bottom, with a spring-like wave run
 middle and a light fringe on the right.
 
 Writes a PPM and has cjpeg (libjpeg-turbo-progs) turn it into a baseline JFIF file.
-Run from the source tree: python3 tools/make_side_picture.py
+Run from the source tree: python3 tools/make/make_side_picture.py
 """
 import math
 import pathlib
@@ -40,7 +40,7 @@ for y in range(HEIGHT):
     for x in range(WIDTH):
         data += bytes(pixel(x, y))
 
-out = pathlib.Path(__file__).resolve().parent.parent / "resources" / "side_picture.jpg"
+out = pathlib.Path(__file__).resolve().parents[2] / "resources" / "side_picture.jpg"
 with tempfile.NamedTemporaryFile(suffix=".ppm") as ppm:
     ppm.write(b"P6\n%d %d\n255\n" % (WIDTH, HEIGHT) + bytes(data))
     ppm.flush()

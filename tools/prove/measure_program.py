@@ -3,7 +3,7 @@
 in the same tree: start-up to the first frame on screen, peak resident memory, and the CPU time a
 full run of 180 ticks costs. Medians of several runs.
 
-    python3 tools/measure_program.py [build dir] [runs]
+    python3 tools/prove/measure_program.py [build dir] [runs]
 """
 import os
 import pathlib
@@ -12,7 +12,7 @@ import subprocess
 import sys
 import time
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
+ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tests" / "e2e"))
 from harness import Session, start_xvfb  # noqa: E402
 

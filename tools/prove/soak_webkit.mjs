@@ -2,12 +2,12 @@
 // windows opened and closed, and the page checked after each: the same document still there (a
 // page process that dies takes its document with it), the run ended, no error reported. Prints
 // what it did and exits 1 at the first failure.
-//   node tools/soak_webkit.mjs [runs]      (50 by default; tools/dev.sh soak-webkit)
+//   node tools/prove/soak_webkit.mjs [runs]   (50 by default; tools/dev.sh soak-webkit)
 // The engine is read when the test library loads, so it is set before that.
 process.env.SPREZOLIN_BROWSER ??= 'webkit';
-const { dialog, menuItem, runEnded, startRun } = await import('../tests/web/lib/app.mjs');
-const { withPage } = await import('../browsers/with_page.mjs');
-const { until } = await import('../browsers/wait.mjs');
+const { dialog, menuItem, runEnded, startRun } = await import('../../tests/web/lib/app.mjs');
+const { withPage } = await import('../../browsers/with_page.mjs');
+const { until } = await import('../../browsers/wait.mjs');
 const runs = Number(process.argv[2] ?? 50);
 
 async function openAndClose(page, letter, caption) {

@@ -1,4 +1,4 @@
-#include "tools/frame_digest/frame_digest.h"
+#include "tools/prove/frame_digest/frame_digest.h"
 
 #include <cinttypes>
 #include <cstdint>

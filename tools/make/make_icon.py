@@ -3,8 +3,8 @@
 
 32 x 32 pixels in the 16 colours of the classic VGA palette, written as PNGs of 16, 32 and 48
 pixels for the window, the desktop's menu and the web page, and of 192 and 512 for the web page
-installed as an app, all from the same pixel art. Run from the source tree: python3 tools/make_icon.py [output folder]
-(resources/ when none is given).
+installed as an app, all from the same pixel art. Run from the source tree:
+python3 tools/make/make_icon.py [output folder] (resources/ when none is given).
 """
 import collections
 import math
@@ -103,7 +103,7 @@ def png(art):
             + chunk(b"IEND", b""))
 
 
-default_folder = pathlib.Path(__file__).resolve().parent.parent / "resources"
+default_folder = pathlib.Path(__file__).resolve().parents[2] / "resources"
 folder = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else default_folder
 outputs = {
     "sprezolin-16.png": png(halved(img)),

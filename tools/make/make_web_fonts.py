@@ -29,7 +29,7 @@ import sys
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
+ROOT = pathlib.Path(__file__).resolve().parents[2]
 OUT = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "web" / "fonts"
 LIBERATION = pathlib.Path("/usr/share/fonts/truetype/liberation2")
 DEJAVU = pathlib.Path("/usr/share/fonts/truetype/dejavu")
@@ -128,7 +128,7 @@ def main() -> None:
     options.name_IDs = ["*"]
     options.notdef_outline = True
     options.hinting = False
-    heading = ("// Made by tools/make_web_fonts.py from Debian's fonts-liberation2 and fonts-dejavu-core; see the"
+    heading = ("// Made by tools/make/make_web_fonts.py from Debian's fonts-liberation2 and fonts-dejavu-core; see the"
                " licences beside this file.")
     sheets = {}
     for sheet, source, family, style, face, weight, css_style, characters in FONTS:

@@ -1,6 +1,6 @@
 // The desktop's digests: text from Qt's renderer, after the program's own start-up.
 #include "tools/desktop_startup.h"
-#include "tools/frame_digest/frame_digest.h"
+#include "tools/prove/frame_digest/frame_digest.h"
 
 int main(int argc, char** argv) {
   int qt_argc = 1;

@@ -15,7 +15,7 @@ import shutil
 import subprocess
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 
 def fail(message):
@@ -26,7 +26,7 @@ def fail(message):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--sample", action="store_true", help="every mass with every spring constant once")
-    parser.add_argument("--desktop", default=os.path.join(ROOT, "build/default/tools/frame_digest/frame_digest"))
+    parser.add_argument("--desktop", default=os.path.join(ROOT, "build/default/tools/prove/frame_digest/frame_digest"))
     parser.add_argument("--web", default=os.path.join(ROOT, "build/web-build/frame_digest.js"))
     args = parser.parse_args()
 

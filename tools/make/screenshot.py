@@ -2,7 +2,7 @@
 """Renders the main window during a run under a private Xvfb to docs/screenshot.png, the picture
 in the README and in the AppStream metadata. Run from the source tree after a build:
 
-    python3 tools/screenshot.py build/default/app/sprezolin
+    python3 tools/make/screenshot.py build/default/app/sprezolin
 """
 import pathlib
 import subprocess
@@ -10,7 +10,7 @@ import sys
 import tempfile
 import time
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
+ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tests" / "e2e"))
 from harness import Session  # noqa: E402
 
