@@ -3,16 +3,17 @@
 // The texts are found by drawing every picture on a canvas that notes them, so the table follows
 // the drawing code.
 //   QT_QPA_PLATFORM=offscreen bake_glyphs > platform/web/glyph_table.cpp
+#include <QApplication>
 #include <QFontInfo>
 #include <cstdio>
 #include <set>
 #include <string>
 #include <tuple>
 
-#include "tools/desktop_startup.h"
 #include "drawing/spring_view.h"
 #include "drawing/time_plots.h"
 #include "platform/glyphs.h"
+#include "platform/qt/desktop_startup.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 // The desktop's digests: text from Qt's renderer, after the program's own start-up.
-#include "tools/desktop_startup.h"
+#include <QApplication>
+
+#include "platform/qt/desktop_startup.h"
 #include "tools/prove/frame_digest/frame_digest.h"
 
 int main(int argc, char** argv) {
