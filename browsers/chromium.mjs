@@ -6,7 +6,7 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 
-import { mouseDrag } from './mouse.mjs';
+import { mouseDrag, reportPageEvents, touchDrag } from './driver_wiring.mjs';
 import { chromiumPath, driverPackage } from './paths.mjs';
 import { decodePng } from './png.mjs';
 
@@ -72,14 +72,7 @@ export async function open({ locale, width, height, scale, touch, report, initSc
     if (initScript) await context.addInitScript(initScript);
     if (clock) await context.clock.install();
     const page = context.pages()[0] ?? await context.newPage();
-    page.on('console', (m) => {
-      const { url, lineNumber } = m.location();
-      if (m.type() === 'error') report({ kind: 'console', text: `${m.text()} (${url}:${lineNumber})`, url });
-    });
-    page.on('pageerror', (e) => report({ kind: 'pageerror', text: e.stack ?? String(e) }));
-    page.on('request', (r) => report({ kind: 'request', url: r.url() }));
-    page.on('requestfailed', (r) => report({ kind: 'failed', url: r.url(), reason: r.failure()?.errorText }));
-    page.on('response', (r) => report({ kind: 'response', url: r.url(), status: r.status() }));
+    reportPageEvents(page, report);
     const cdp = await context.newCDPSession(page);
     // One key event as a keyboard sends it: the key, the physical key (code) and the modifiers
     // held. A key that types a character carries it as its text. The protocol has no AltGraph.
@@ -111,12 +104,11 @@ export async function open({ locale, width, height, scale, touch, report, initSc
         await touchAt('touchStart', [{ x, y }]);
         await touchAt('touchEnd', []);
       },
-      async drag(from, to, steps = 10) {
-        await touchAt('touchStart', [from]);
-        for (let i = 1; i <= steps; ++i)
-          await touchAt('touchMove', [{ x: from.x + (to.x - from.x) * i / steps, y: from.y + (to.y - from.y) * i / steps }]);
-        await touchAt('touchEnd', []);
-      },
+      drag: (from, to) => touchDrag({
+        start: (point) => touchAt('touchStart', [point]),
+        move: (point) => touchAt('touchMove', [point]),
+        end: () => touchAt('touchEnd', []),
+      }, from, to),
       async pinch({ x, y }, from, to, steps = 10) {
         const fingers = (apart) => [{ x: x - apart, y, id: 0 }, { x: x + apart, y, id: 1 }];
         await touchAt('touchStart', fingers(from));

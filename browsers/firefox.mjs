@@ -1,7 +1,7 @@
 // Firefox ESR through puppeteer-core over WebDriver BiDi, headless, a fresh profile for every
 // launch. The browser's language is set by its preferences, the viewport by BiDi.
+import { mouseDrag, reportPageEvents, touchDrag } from './driver_wiring.mjs';
 import { drainHook, loadsHookScript } from './error_hook.mjs';
-import { mouseDrag } from './mouse.mjs';
 import { driverPackage, firefoxPath } from './paths.mjs';
 import { decodePng } from './png.mjs';
 
@@ -26,14 +26,8 @@ export async function open({ locale, width, height, scale, touch, report, initSc
     // A window opened by the driver may keep the keyboard in its address bar until the page is
     // clicked; the click goes to the empty page, before the page under test takes the focus.
     await page.mouse.click(1, 1);
-    page.on('console', (m) => {
-      if (m.type() === 'error') report({ kind: 'console', text: `${m.text()} (${m.location()?.url})`, url: m.location()?.url });
-    });
     // Firefox reports the refusals of the page's security policy as page errors.
-    page.on('pageerror', (e) => report({ kind: 'pageerror', text: e.stack ?? String(e) }));
-    page.on('request', (r) => report({ kind: 'request', url: r.url() }));
-    page.on('requestfailed', (r) => report({ kind: 'failed', url: r.url(), reason: r.failure()?.errorText }));
-    page.on('response', (r) => report({ kind: 'response', url: r.url(), status: r.status() }));
+    reportPageEvents(page, report);
     if (initScript) await page.evaluateOnNewDocument(initScript);
     // BiDi reports no requests for file:// addresses: the hook notes the loads there.
     if (from === 'folder') await page.evaluateOnNewDocument(loadsHookScript);
@@ -64,12 +58,11 @@ export async function open({ locale, width, height, scale, touch, report, initSc
       // BiDi's touch actions reach the page as touch and pointer events, but Firefox takes no
       // touch override: navigator.maxTouchPoints stays 0 and there is no ontouchstart.
       tap: (x, y) => page.touchscreen.tap(x, y),
-      async drag(from, to, steps = 10) {
-        await page.touchscreen.touchStart(from.x, from.y);
-        for (let i = 1; i <= steps; ++i)
-          await page.touchscreen.touchMove(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps);
-        await page.touchscreen.touchEnd();
-      },
+      drag: (from, to) => touchDrag({
+        start: ({ x, y }) => page.touchscreen.touchStart(x, y),
+        move: ({ x, y }) => page.touchscreen.touchMove(x, y),
+        end: () => page.touchscreen.touchEnd(),
+      }, from, to),
       mouseDrag: (from, to) => mouseDrag(page.mouse, from, to),
       resize: (w, h) => setViewport({ width: w, height: h }),
       rescale: (s) => setViewport({ deviceScaleFactor: s }),
