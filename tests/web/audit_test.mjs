@@ -4,10 +4,10 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
+import { until } from '../../browsers/wait.mjs';
+import { withPage } from '../../browsers/with_page.mjs';
 import { dialog, keysOn, menuItem, startRun } from './lib/app.mjs';
 import { audit } from './lib/audit.mjs';
-import { withPage } from './lib/browser.mjs';
-import { until } from './lib/wait.mjs';
 
 // While a dialog is open the main window is inert, as a modal window must make it: the page then
 // shows screen readers no main landmark, which landmark-one-main asks of every page.

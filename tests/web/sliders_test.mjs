@@ -4,10 +4,10 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
+import { engine } from '../../browsers/paths.mjs';
+import { withPage } from '../../browsers/with_page.mjs';
 import { keysOn, runEnded, settlesOn, settlesOnDigest, slider, sliderState, startRun } from './lib/app.mjs';
-import { withPage } from './lib/browser.mjs';
 import { desktop } from './lib/desktop.mjs';
-import { engine } from './lib/paths.mjs';
 
 const M = 'Masa', K = 'Współczynnik sprężystości', A = 'Amplituda';
 const STEPS = [

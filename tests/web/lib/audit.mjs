@@ -4,7 +4,8 @@
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 
-const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+// axe-core is one of the npm packages of browsers/, beside the drivers.
+const AXE = readFileSync(createRequire(new URL('../../../browsers/package.json', import.meta.url)).resolve('axe-core/axe.min.js'), 'utf8');
 const TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'best-practice'];
 
 // Texts whose colours the program's look fixes, and which fall short of color-contrast's 4.5:1 on
