@@ -65,7 +65,7 @@ class ScreenReaderSession:
         return self
 
     def _start(self):
-        runtime = self._folder("runtime")
+        runtime = self.folder("runtime")
         os.chmod(runtime, 0o700)
         xvfb, self.display = start_xvfb(self.screen)
         self._procs.append(xvfb)
@@ -73,8 +73,8 @@ class ScreenReaderSession:
                     if not k.startswith(("QT_", "DBUS_", "AT_SPI", "XDG_", "LC_", "SPEECHD_", "WAYLAND"))}
         self.env.update(
             DISPLAY=self.display, XDG_RUNTIME_DIR=runtime,
-            XDG_CONFIG_HOME=self._folder("config"), XDG_DATA_HOME=self._folder("data"),
-            XDG_CACHE_HOME=self._folder("cache"), HOME=self._folder("home"), GSETTINGS_BACKEND="memory",
+            XDG_CONFIG_HOME=self.folder("config"), XDG_DATA_HOME=self.folder("data"),
+            XDG_CACHE_HOME=self.folder("cache"), HOME=self.folder("home"), GSETTINGS_BACKEND="memory",
             LANG=self.language, LANGUAGE=self.language.split(".")[0], LC_ALL=self.language,
             # Every toolkit on this display talks to the accessibility bus.
             GTK_MODULES="gail:atk-bridge", ACCESSIBILITY_ENABLED="1", GNOME_ACCESSIBILITY="1", NO_AT_BRIDGE="0",
@@ -85,7 +85,8 @@ class ScreenReaderSession:
         self._start_speech_dispatcher()
         self._start_orca()
 
-    def _folder(self, name):
+    def folder(self, name):
+        """A folder of the session's own (a browser's profile, say), made if need be."""
         path = os.path.join(self.dir, name)
         os.makedirs(path, exist_ok=True)
         return path
@@ -116,8 +117,12 @@ class ScreenReaderSession:
         proc = self._spawn(["openbox", "--sm-disable", "--startup", f"touch {ready}"], "window-manager.log")
         self._wait(lambda: os.path.exists(ready), proc, "the window manager did not start")
 
+    def run(self, *argv):
+        """Runs a command on the session's display and buses (xdotool, say); returns its output."""
+        return subprocess.run(argv, env=self.env, capture_output=True, text=True, check=True).stdout
+
     def _gdbus(self, *args):
-        return subprocess.run(["gdbus", *args], env=self.env, capture_output=True, text=True, check=True).stdout
+        return self.run("gdbus", *args)
 
     def _start_accessibility_bus(self):
         self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "at-spi-bus.log")
@@ -137,12 +142,12 @@ class ScreenReaderSession:
         socket = os.path.join(self.dir, "speechd.sock")
         self.env["SPEECHD_ADDRESS"] = f"unix_socket:{socket}"
         proc = self._spawn(["speech-dispatcher", "-s", "-t", "0", "-C", config, "-S", socket,
-                            "-L", self._folder("speech-dispatcher-log")], "speech-dispatcher.log")
+                            "-L", self.folder("speech-dispatcher-log")], "speech-dispatcher.log")
         self._wait(lambda: os.path.exists(socket), proc, "speech-dispatcher made no socket")
 
     def _start_orca(self):
         self.debug_file = os.path.join(self.dir, "orca-debug.out")
-        self.orca = self._spawn([SYSTEM_PYTHON, os.path.join(HERE, "orca_launcher.py"), self._folder("orca"),
+        self.orca = self._spawn([SYSTEM_PYTHON, os.path.join(HERE, "orca_launcher.py"), self.folder("orca"),
                                  self.debug_file], "orca.log")
         self._wait(lambda: os.path.exists(self.debug_file) and "ORCA: Starting ATSPI registry." in self.debug_text(),
                    self.orca, "Orca did not start")
@@ -242,7 +247,7 @@ class ScreenReaderSession:
         args = ["xdotool", "key"]
         if delay_ms is not None:
             args += ["--delay", str(delay_ms)]
-        subprocess.run(args + [key], env=self.env, check=True, capture_output=True)
+        self.run(*args, key)
 
     def press(self, key, *texts, delay_ms=None, timeout=SPEECH_DEADLINE):
         """Presses `key` and waits until Orca has said all of `texts` (within `timeout` of the key);
