@@ -2,11 +2,10 @@
 
     python3 firefox_test.py PAGE_FOLDER
 """
-import subprocess
 import sys
 
 from runner import Target, main
-from web_page import page_address, session_folder, window_of
+from web_page import page_address, window_of
 
 # A fresh profile: no first-run pages or questions in the page's way, the page in Polish.
 USER_JS = {
@@ -33,17 +32,15 @@ class Firefox(Target):
         self.address = page_address(page)
 
     def start(self, session):
-        profile = session_folder(session, "firefox-profile")
+        profile = session.folder("firefox-profile")
         with open(f"{profile}/user.js", "w") as f:
             f.writelines(f'user_pref("{name}", {pref(value)});\n' for name, value in USER_JS.items())
         session.launch(["firefox-esr", "--no-remote", "--profile", profile, self.address])
         window = window_of(session, "^Sprezolin — Mozilla Firefox$")
         # Firefox may keep the keyboard in its address bar until the page is clicked: a click on
         # the page beside the program's window, then Tab to the window's first control.
-        height = int(subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], env=session.env,
-                                    capture_output=True, text=True, check=True).stdout.split("HEIGHT=")[1].split()[0])
-        subprocess.run(["xdotool", "mousemove", "--window", window, "20", str(height - 20), "click", "1"],
-                       env=session.env, check=True)
+        height = int(session.run("xdotool", "getwindowgeometry", "--shell", window).split("HEIGHT=")[1].split()[0])
+        session.run("xdotool", "mousemove", "--window", window, "20", str(height - 20), "click", "1")
         session.key("Tab")
 
 

@@ -1,8 +1,6 @@
 """What the two browsers' targets share: the web edition's page, opened from its folder as a
 teacher opens it (file://, no server), and the browser's window on the session's display."""
-import os
 import pathlib
-import subprocess
 
 
 def page_address(folder):
@@ -13,13 +11,6 @@ def page_address(folder):
     return index.resolve().as_uri()
 
 
-def session_folder(session, name):
-    path = os.path.join(session.dir, name)
-    os.makedirs(path, exist_ok=True)
-    return path
-
-
 def window_of(session, title):
     """The id of the first visible window whose title matches, once it is there."""
-    return subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", title], env=session.env,
-                          capture_output=True, text=True, check=True).stdout.split()[0]
+    return session.run("xdotool", "search", "--sync", "--onlyvisible", "--name", title).split()[0]
