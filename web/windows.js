@@ -33,6 +33,10 @@
     return el;
   }
 
+  // The main window is an application to screen readers, as the desktop's window is: they pass
+  // it every key. Orca in Firefox would otherwise read the page in its browse mode while the
+  // spring picture holds the focus during a run, take a letter of Alt+P or Alt+K for its own
+  // navigation, and then keep quiet about the focus that comes back at the run's end.
   page.kinds.window = () => {
     const el = div('window', 'application');
     el.hidden = true;
