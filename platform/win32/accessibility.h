@@ -1,0 +1,14 @@
+#pragma once
+// What a screen reader (NVDA, Narrator) is told of our controls beyond what the standard controls
+// tell of themselves: the sliders' names and values with their units, the pictures as graphics
+// with a name and a description. Windows' annotations of standard controls (oleacc's
+// IAccPropServices) carry them; where the system has none, the controls say what they say alone.
+#include <string_view>
+
+#include "win32_api.h"
+
+void set_accessible_name(HWND window, std::string_view name);
+void set_accessible_description(HWND window, std::string_view description);
+// Also tells a screen reader listening that the value changed.
+void set_accessible_value(HWND window, std::string_view value);
+void set_accessible_graphic(HWND window);
