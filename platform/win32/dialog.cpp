@@ -18,7 +18,7 @@ Dialog::Dialog(Widget* owner) : Widget(owner, TopLevel{}) {
 
 void Dialog::fit_client(int width, int height) {
   client_width_ = width, client_height_ = height;
-  fit_client_area(window(), scaled(width), scaled(height));
+  fit_client_area(window(), scaled(width), scaled(height), dpi());
 }
 
 void Dialog::rescale() {

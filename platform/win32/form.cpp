@@ -32,7 +32,7 @@ void MainWindow::menu_changed() {
 
 void MainWindow::fit_client(int width, int height) {
   client_width_ = width, client_height_ = height;
-  fit_client_area(window(), scaled(width), scaled(height));
+  fit_client_area(window(), scaled(width), scaled(height), dpi());
 }
 
 void MainWindow::rescale() {

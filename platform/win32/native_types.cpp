@@ -56,7 +56,9 @@ void Widget::create_top_level(unsigned long style, unsigned long ex_style) {
   window_ = CreateWindowExW(ex_style, kWindowClass, L"", style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                             CW_USEDEFAULT, parent_ ? parent_->top_->window_ : nullptr, nullptr,
                             GetModuleHandleW(nullptr), this);
+  // Wine gives no dpi of its own to a window that follows its screen's: the system's is its.
   dpi_ = static_cast<int>(GetDpiForWindow(window_));
+  if (dpi_ <= 0) dpi_ = static_cast<int>(GetDpiForSystem());
 }
 
 void Widget::set_geometry(int left, int top, int width, int height) {

@@ -15,13 +15,17 @@ inline void centre_in_work_area(HWND window) {
   SetWindowPos(window, nullptr, at.left, at.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// Resizes the window so that its client area is width x height device pixels, whatever its frame
-// and menu bar take.
-inline void fit_client_area(HWND window, int width, int height) {
-  RECT outer{}, client{};
-  GetWindowRect(window, &outer);
+// Resizes the window so that its client area is width x height device pixels: the frame for the
+// window's style at its dpi, then once more by what the menu bar took beyond one line.
+inline void fit_client_area(HWND window, int width, int height, int dpi) {
+  RECT outer{0, 0, width, height};
+  AdjustWindowRectExForDpi(&outer, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), GetMenu(window) != nullptr,
+                           static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)), static_cast<UINT>(dpi));
+  SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT client{};
   GetClientRect(window, &client);
-  const int w = outer.right - outer.left + width - client.right;
-  const int h = outer.bottom - outer.top + height - client.bottom;
-  SetWindowPos(window, nullptr, 0, 0, w, h, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (client.bottom != height)
+    SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top + height - client.bottom,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
