@@ -14,7 +14,7 @@ void native::Bevel::rescale() {
 }
 
 TBevel::TBevel(native::Widget* parent, int left, int top, int width, int height) : native::Bevel(parent) {
-  create(L"STATIC", SS_ETCHEDHORZ, 0);
   set_geometry(left, top, width, height);
+  create(L"STATIC", SS_ETCHEDHORZ, 0);
   rescale();
 }

@@ -12,9 +12,9 @@ std::optional<std::intptr_t> native::Button::handle(const Message& m) {
 TButton::TButton(native::Widget* parent, int left, int top, int width, int height, std::string_view caption,
                  const TFontSpec& font)
     : native::Button(parent) {
-  create(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, to_wide(caption).c_str());
   set_font(font);
   set_geometry(left, top, width, height);
+  create(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, to_wide(caption).c_str());
 }
 
 // The dialog manager presses the window's default button for Enter (DM_GETDEFID, dialog.cpp).

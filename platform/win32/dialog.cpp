@@ -12,8 +12,9 @@ constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILD
 
 namespace native {
 
-Dialog::Dialog(Widget* owner) : Widget(owner, TopLevel{}) {
-  create_top_level(kDialogStyle, WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT);
+Dialog::Dialog(Widget* owner, int client_width, int client_height)
+    : Widget(owner, TopLevel{}), client_width_(client_width), client_height_(client_height) {
+  create_top_level(kDialogStyle, WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, client_width, client_height, false);
 }
 
 void Dialog::fit_client(int width, int height) {
@@ -66,10 +67,9 @@ void Dialog::close() {
 
 TDialog::TDialog(native::Widget* owner, std::string_view caption, int client_width, int client_height,
                  const TFontSpec& font)
-    : native::Dialog(owner) {
+    : native::Dialog(owner, client_width, client_height) {
   SetWindowTextW(window(), to_wide(caption).c_str());
   set_font(font);
-  fit_client(client_width, client_height);
 }
 
 void TDialog::SetTabOrder(std::initializer_list<native::Widget*> controls) { set_tab_order(controls); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cwctype>
 
+#include "accessibility.h"
 #include "screen.h"
 #include "system_settings.h"
 #include "top_level.h"
@@ -15,17 +16,25 @@ constexpr DWORD kMainWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_
 
 namespace native {
 
-MainWindow::MainWindow() : Widget(nullptr, TopLevel{}) { create_top_level(kMainWindowStyle, WS_EX_CONTROLPARENT); }
+MainWindow::MainWindow(int client_width, int client_height)
+    : Widget(nullptr, TopLevel{}), client_width_(client_width), client_height_(client_height) {
+  create_top_level(kMainWindowStyle, WS_EX_CONTROLPARENT, client_width, client_height, true);
+}
 
 MainWindow::~MainWindow() { delete menu_; }
 
-void MainWindow::set_menu(MenuBar* menu) {
-  menu_ = menu;
-  SetMenu(window(), static_cast<HMENU>(menu->menu()));
+// The menu bar goes on the window as it is first shown, with all its items: Windows works out
+// its height as it is set.
+void MainWindow::set_menu(MenuBar* menu) { menu_ = menu; }
+
+void MainWindow::show() {
+  if (menu_ && !GetMenu(window())) SetMenu(window(), static_cast<HMENU>(menu_->menu()));
   fit_client(client_width_, client_height_);
+  ShowWindow(window(), SW_SHOWNORMAL);
 }
 
 void MainWindow::menu_changed() {
+  if (!IsWindowVisible(window())) return;
   DrawMenuBar(window());
   fit_client(client_width_, client_height_);
 }
@@ -40,8 +49,6 @@ void MainWindow::rescale() {
   Widget::rescale();
 }
 
-void MainWindow::centre_on_screen() { centre_in_work_area(window()); }
-
 std::optional<std::intptr_t> MainWindow::handle(const Message& m) {
   switch (m.id) {
     case WM_COMMAND:
@@ -52,6 +59,7 @@ std::optional<std::intptr_t> MainWindow::handle(const Message& m) {
       }
       return std::nullopt;
     case WM_SETTINGCHANGE:
+      accessibility_setting_changed(m.wparam);
       if (m.lparam && std::wstring_view(reinterpret_cast<const wchar_t*>(m.lparam)) == L"intl" && OnSettingChange)
         OnSettingChange();
       return std::nullopt;
@@ -68,10 +76,10 @@ std::optional<std::intptr_t> MainWindow::handle(const Message& m) {
 
 }  // namespace native
 
-TForm::TForm(std::string_view caption, int client_width, int client_height, const TFontSpec& font) {
+TForm::TForm(std::string_view caption, int client_width, int client_height, const TFontSpec& font)
+    : native::MainWindow(client_width, client_height) {
   SetWindowTextW(window(), to_wide(caption).c_str());
   set_font(font);
-  fit_client(client_width, client_height);
   client_ = this;
 }
 
@@ -88,11 +96,10 @@ void TForm::SetIcon(std::string_view name) {
   }
 }
 
-// Centred in the screen's work area when first shown.
+// Made centred in the screen's work area (native_types.cpp); fitted to its menu bar, should that
+// take more than one line, when first shown.
 void TForm::Show() {
-  if (IsWindowVisible(window())) return;
-  centre_on_screen();
-  ShowWindow(window(), SW_SHOWNORMAL);
+  if (!IsWindowVisible(window())) show();
 }
 
 void TForm::SetTabOrder(std::initializer_list<native::Widget*> controls) { set_tab_order(controls); }

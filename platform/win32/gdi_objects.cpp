@@ -18,13 +18,12 @@ HFONT gdi_font(const TFontSpec& font, int dpi) {
   return made;
 }
 
+// On a memory device context of its own, kept: the screen's would be asked of the system each time.
 int text_width(HFONT font, std::wstring_view text) {
-  HDC dc = GetDC(nullptr);
-  const HGDIOBJ old = SelectObject(dc, font);
+  static const HDC dc = CreateCompatibleDC(nullptr);
+  SelectObject(dc, font);
   SIZE size{};
   GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
-  SelectObject(dc, old);
-  ReleaseDC(nullptr, dc);
   return size.cx;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/image_control.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "accessibility.h"
@@ -43,7 +44,6 @@ void paint(HDC dc, const TBitmap& bitmap, const RECT& box, int dpi) {
 
 }  // namespace
 
-Image::Image(Widget* parent) : Widget(parent) { create(kImageClass, 0, 0); }
 
 std::optional<std::intptr_t> Image::handle(const Message& m) {
   switch (m.id) {
@@ -70,10 +70,38 @@ std::optional<std::intptr_t> Image::handle(const Message& m) {
   }
 }
 
+namespace {
+std::vector<Image*>& changed_images() {
+  static std::vector<Image*> images;
+  return images;
+}
+}  // namespace
+
+Image::~Image() { std::erase(changed_images(), this); }
+
 void Image::changed(int left, int top, int right, int bottom) {
-  const RECT box{device_edge(left, dpi()), device_edge(top, dpi()), device_edge(right, dpi()),
-                 device_edge(bottom, dpi())};
+  if (right <= left || bottom <= top) return;
+  if (!pending_) {
+    pending_ = true;
+    left_ = left, top_ = top, right_ = right, bottom_ = bottom;
+    changed_images().push_back(this);
+    return;
+  }
+  left_ = std::min(left_, left), top_ = std::min(top_, top);
+  right_ = std::max(right_, right), bottom_ = std::max(bottom_, bottom);
+}
+
+void Image::show_change() {
+  pending_ = false;
+  const RECT box{device_edge(left_, dpi()), device_edge(top_, dpi()), device_edge(right_, dpi()),
+                 device_edge(bottom_, dpi())};
   InvalidateRect(window(), &box, FALSE);
+}
+
+void Image::show_changes() {
+  std::vector<Image*> images;
+  images.swap(changed_images());
+  for (Image* image : images) image->show_change();
 }
 
 void Image::rescale() {
@@ -86,6 +114,7 @@ void Image::rescale() {
 TImage::TImage(native::Widget* parent, int left, int top, int width, int height)
     : native::Image(parent), width_(width), height_(height) {
   set_geometry(left, top, width, height);
+  create(kImageClass, 0, 0);
 }
 
 void TImage::Invalidate() { InvalidateRect(window(), nullptr, FALSE); }

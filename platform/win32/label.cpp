@@ -38,9 +38,10 @@ TLabel::TLabel(native::Widget* parent, int left, int top, int height, std::strin
   fits_text_ = sized_to_text_;
   colour_ = style.colour;
   // No access-key marks in the captions; SS_NOTIFY lets the mouse rest on it for a tooltip.
-  create(L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY, 0, to_wide(caption).c_str());
   if (style.font.face) set_font(style.font);
+  const std::wstring text = to_wide(caption);
   set_geometry(left, top, sized_to_text_ ? 0 : style.width, height);
+  create(L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY, 0, text.c_str());
   if (sized_to_text_) fit_to_text();
   // An opaque one lies over what was placed before it.
   if (style.opaque) SetWindowPos(window(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

@@ -25,7 +25,7 @@ TMemo::TMemo(native::Widget* parent, int left, int top, int width, int height,
     if (!text.empty()) text += "\r\n";
     text += line;
   }
-  create(L"EDIT", WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_WANTRETURN, WS_EX_CLIENTEDGE, to_wide(text).c_str());
   set_font(font);
   set_geometry(left, top, width, height);
+  create(L"EDIT", WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_WANTRETURN, WS_EX_CLIENTEDGE, to_wide(text).c_str());
 }

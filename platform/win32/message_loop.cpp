@@ -5,11 +5,16 @@
 
 namespace {
 
+// Our own top-level windows take their keys through the dialog manager (a message box has its
+// own loop), and only their keys: the ticks and paints of a run go straight to their windows.
+bool dialog_manager_took(MSG& message) {
+  if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST || !message.hwnd) return false;
+  const HWND top = GetAncestor(message.hwnd, GA_ROOT);
+  return top && native::Widget::of(top) && IsDialogMessageW(top, &message);
+}
+
 void dispatch(MSG& message) {
-  // Our own top-level windows take their keys through the dialog manager; a message box has its
-  // own loop.
-  const HWND top = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-  if (top && native::Widget::of(top) && IsDialogMessageW(top, &message)) return;
+  if (dialog_manager_took(message)) return;
   TranslateMessage(&message);
   DispatchMessageW(&message);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gdi_objects.h"
+#include "screen.h"
 #include "window_classes.h"
 
 namespace native {
@@ -43,33 +44,45 @@ int Widget::scaled(int pixels) const { return MulDiv(pixels, dpi(), 96); }
 
 std::optional<std::intptr_t> Widget::handle(const Message&) { return std::nullopt; }
 
+// In its place, at its size and with its font: each change of a window is a call to the system.
 void Widget::create(const wchar_t* window_class, unsigned long style, unsigned long ex_style, const wchar_t* text) {
-  window_ = CreateWindowExW(ex_style, window_class, text, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0, 0,
-                            parent_->window_, reinterpret_cast<HMENU>(static_cast<std::intptr_t>(id_)),
-                            GetModuleHandleW(nullptr), this);
+  window_ = CreateWindowExW(ex_style, window_class, text, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style,
+                            scaled(left_), scaled(top_edge_), scaled(width_), scaled(height_), parent_->window_,
+                            reinterpret_cast<HMENU>(static_cast<std::intptr_t>(id_)), GetModuleHandleW(nullptr), this);
   // Our own classes know their widget from their first message; standard controls from here on.
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  set_font({});
+  SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(gdi_font(font(), dpi())), FALSE);
 }
 
-void Widget::create_top_level(unsigned long style, unsigned long ex_style) {
-  window_ = CreateWindowExW(ex_style, kWindowClass, L"", style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                            CW_USEDEFAULT, parent_ ? parent_->top_->window_ : nullptr, nullptr,
+// Made where it will be shown, centred on the primary screen at the frame its style has there (a
+// one-line menu bar counted for a main window), so that showing it moves nothing. Wine gives no
+// dpi of its own to a window that follows its screen's: the system's is its.
+void Widget::create_top_level(unsigned long style, unsigned long ex_style, int client_width, int client_height,
+                              bool menu) {
+  dpi_ = static_cast<int>(GetDpiForSystem());
+  const RECT frame = centred_frame(style, ex_style, menu, scaled(client_width), scaled(client_height), dpi_);
+  window_ = CreateWindowExW(ex_style, kWindowClass, L"", style, frame.left, frame.top, frame.right - frame.left,
+                            frame.bottom - frame.top, parent_ ? parent_->top_->window_ : nullptr, nullptr,
                             GetModuleHandleW(nullptr), this);
-  // Wine gives no dpi of its own to a window that follows its screen's: the system's is its.
-  dpi_ = static_cast<int>(GetDpiForWindow(window_));
-  if (dpi_ <= 0) dpi_ = static_cast<int>(GetDpiForSystem());
+  if (const int own = static_cast<int>(GetDpiForWindow(window_)); own > 0 && own != dpi_) {
+    dpi_ = own;
+    const RECT at = centred_frame(style, ex_style, menu, scaled(client_width), scaled(client_height), dpi_);
+    SetWindowPos(window_, nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 }
 
 void Widget::set_geometry(int left, int top, int width, int height) {
   left_ = left, top_edge_ = top, width_ = width, height_ = height;
-  SetWindowPos(window_, nullptr, scaled(left), scaled(top), scaled(width), scaled(height),
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  if (window_)
+    SetWindowPos(window_, nullptr, scaled(left), scaled(top), scaled(width), scaled(height),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Widget::set_font(const TFontSpec& font) {
   font_ = font;
-  SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(gdi_font(this->font(), dpi())), TRUE);
+  if (window_ && top_ != this)
+    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(gdi_font(this->font(), dpi())), TRUE);
 }
 
 const TFontSpec& Widget::font() const {
@@ -103,6 +116,9 @@ void Widget::take_focus() {
     top_->focus_ = window_;
 }
 
-void show_changes() { RichEdit::show_changes(); }
+void show_changes() {
+  RichEdit::show_changes();
+  Image::show_changes();
+}
 
 }  // namespace native

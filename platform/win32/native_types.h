@@ -67,11 +67,12 @@ class Widget : public Object {
 
  protected:
   friend struct WindowProcedure;
-  // The control's window, a child of the parent's.
+  // The control's window, a child of the parent's, where set_geometry put it, in its font.
   void create(const wchar_t* window_class, unsigned long style, unsigned long ex_style, const wchar_t* text = L"");
-  // The window of a top-level widget, owned by its owner's.
-  void create_top_level(unsigned long style, unsigned long ex_style);
-  // In pixels at 96 dpi.
+  // The window of a top-level widget, owned by its owner's, with a client area of this size (in
+  // pixels at 96 dpi) below a menu bar or none.
+  void create_top_level(unsigned long style, unsigned long ex_style, int client_width, int client_height, bool menu);
+  // In pixels at 96 dpi; before the window is made, where it will be made.
   void set_geometry(int left, int top, int width, int height);
   int layout_width() const { return width_; }
   int layout_height() const { return height_; }
@@ -149,6 +150,7 @@ class RichEdit : public Widget {
  protected:
   RichText& document() { return *document_; }
   const RichText& document() const { return *document_; }
+  void create_box();
   void show_document();
 
  private:
@@ -170,29 +172,30 @@ class MenuBar;
 // ends the program's message loop with status 0.
 class MainWindow : public Widget {
  public:
-  MainWindow();
+  MainWindow(int client_width, int client_height);
   ~MainWindow() override;
   std::function<void()> OnSettingChange;
   std::optional<std::intptr_t> handle(const Message& message) override;
   void rescale() override;
   void set_menu(MenuBar* menu);
+  // Shows the window with its menu bar.
+  void show();
   // The menu bar's items changed, and with them perhaps its height.
   void menu_changed();
 
  protected:
   // The outer size that gives this client area at the window's dpi, with the menu bar as it is.
   void fit_client(int width, int height);
-  void centre_on_screen();
+  int client_width_ = 0, client_height_ = 0;  // in pixels at 96 dpi
 
  private:
   MenuBar* menu_ = nullptr;
-  int client_width_ = 0, client_height_ = 0;
 };
 
 // A modal window with its own message loop.
 class Dialog : public Widget {
  public:
-  explicit Dialog(Widget* owner);
+  Dialog(Widget* owner, int client_width, int client_height);
   std::optional<std::intptr_t> handle(const Message& message) override;
   void rescale() override;
   bool is_open() const { return open_; }
@@ -212,7 +215,7 @@ class Dialog : public Widget {
 // A horizontal scroll bar control; its own position, range and enabled state.
 class ScrollBar : public Widget {
  public:
-  explicit ScrollBar(Widget* parent);
+  explicit ScrollBar(Widget* parent) : Widget(parent) {}
   std::optional<std::intptr_t> handle(const Message& message) override;
 
  protected:
@@ -228,16 +231,27 @@ class ScrollBar : public Widget {
 };
 
 // Shows a bitmap and repaints from it only what was asked for, scaled to the window's dpi pixel
-// by pixel, never smoothed.
+// by pixel, never smoothed. What the drawings of one event changed is asked for once, when the
+// event has been handled: a tick draws a dozen shapes, and each request goes through the system
+// (Wine's server, on Linux).
 class Image : public Widget {
  public:
-  explicit Image(Widget* parent);
+  explicit Image(Widget* parent) : Widget(parent) {}
+  ~Image() override;
   std::optional<std::intptr_t> handle(const Message& message) override;
   void rescale() override;
+
+  // Asks for every image's changed area to be repainted.
+  static void show_changes();
 
  protected:
   void changed(int left, int top, int right, int bottom);
   virtual const TBitmap* shown() const = 0;
+
+ private:
+  void show_change();
+  bool pending_ = false;
+  int left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;  // the changed area, while pending
 };
 
 class MenuCommand;
@@ -308,7 +322,7 @@ class MenuCommand : public Object {
   unsigned id_;
 };
 
-// After an event: the changed documents to their controls.
+// After an event: the changed documents to their controls, the changed pictures to the screen.
 void show_changes();
 
 }  // namespace native

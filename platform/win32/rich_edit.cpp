@@ -40,8 +40,13 @@ CHARFORMAT2W char_format(const CharFormat& f) {
 
 }  // namespace
 
-RichEdit::RichEdit(Widget* parent) : Widget(parent), document_(std::make_unique<RichText>()) {
-  // Read-only, Enter kept in the box, a vertical scroll bar shown when the text is taller.
+RichEdit::RichEdit(Widget* parent) : Widget(parent), document_(std::make_unique<RichText>()) {}
+
+// Read-only, Enter kept in the box, a vertical scroll bar shown when the text is taller. The
+// control's library (RICHEDIT50W) is loaded with the first box, not at the program's start.
+void RichEdit::create_box() {
+  static const HMODULE library = LoadLibraryW(L"msftedit.dll");
+  (void)library;
   create(MSFTEDIT_CLASS, WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_WANTRETURN | ES_AUTOVSCROLL,
          WS_EX_CLIENTEDGE);
   // Words wrap at the box's width.
@@ -96,6 +101,7 @@ TRichEdit::TRichEdit(native::Widget* parent, int left, int top, int width, int h
                      const CharFormat& base_font)
     : native::RichEdit(parent), base_(base_font), insertion_(base_font) {
   set_geometry(left, top, width, height);
+  create_box();
   CHARFORMAT2W cf = native::char_format(base_);
   SendMessageW(window(), EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&cf));
 }

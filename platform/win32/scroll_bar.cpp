@@ -7,7 +7,6 @@
 
 namespace native {
 
-ScrollBar::ScrollBar(Widget* parent) : Widget(parent) { create(L"SCROLLBAR", WS_TABSTOP | SBS_HORZ, 0); }
 
 // The scroll bar control turns arrows, Page keys, Home, End, clicks and drags into requests;
 // each moves by one position or to an end, or follows the thumb.
@@ -68,6 +67,7 @@ TScrollBar::TScrollBar(native::Widget* parent, int left, int top, int width, int
                        int position)
     : native::ScrollBar(parent) {
   set_geometry(left, top, width, height);
+  create(L"SCROLLBAR", WS_TABSTOP | SBS_HORZ, 0);
   min_ = min;
   max_ = std::max(min, max);
   position_ = std::clamp(position, min_, max_);

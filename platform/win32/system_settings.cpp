@@ -4,7 +4,6 @@
 #include "win32_api.h"
 // clang-format off
 #include <commctrl.h>  // after windows.h
-#include <objbase.h>
 // clang-format on
 #include "window_classes.h"
 
@@ -17,12 +16,8 @@ void load_system_colours() {
 }
 
 void start_win32_program() {
-  // COM for the screen readers' annotations of our controls.
-  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
   InitCommonControlsEx(&controls);
-  // The rich-edit control's class, RICHEDIT50W.
-  LoadLibraryW(L"msftedit.dll");
   register_window_classes();
   // New canvases keep the face they start with ("Sans Serif", canvas.cpp): the desktop baked
   // the masks that their text comes from for it (platform/web/glyph_table.cpp).

@@ -20,7 +20,17 @@ struct WindowProcedure {
     }
   }
 
+  // What a message's handling changed is shown once it has been handled, also when the message
+  // came from a loop of the system's own (a scroll bar's drag, a menu, a message box).
   static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    static int depth = 0;
+    ++depth;
+    const LRESULT result = answer(window, message, wparam, lparam);
+    if (--depth == 0) show_changes();
+    return result;
+  }
+
+  static LRESULT answer(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == WM_NCCREATE) {
       auto* widget = static_cast<Widget*>(reinterpret_cast<const CREATESTRUCTW*>(lparam)->lpCreateParams);
       widget->window_ = window;

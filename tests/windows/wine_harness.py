@@ -48,10 +48,10 @@ def end_prefix(prefix):
 
 
 class WineSession(Session):
-    def __init__(self, exe, prefix, env=None, screen="1024x768x24"):
+    def __init__(self, exe, prefix, env=None, screen="1024x768x24", **options):
         require_wine()
         self.prefix = prefix
-        super().__init__(exe, env=dict(wine_env(prefix), **(env or {})), screen=screen, wrapper=["wine"])
+        super().__init__(exe, env=dict(wine_env(prefix), **(env or {})), screen=screen, wrapper=["wine"], **options)
 
     def __exit__(self, *exc):
         # The prefix's processes go while their display is still there.
