@@ -119,7 +119,7 @@ BENCHMARK(BM_frame_qpainter);
 
 // One spring frame as the web edition's module draws it: a fresh bitmap, the view, the copy into
 // the one shown, the time stepping through a run. bench/web/frame_bench.mjs times the same frames
-// in WebAssembly and sets them beside this.
+// in WebAssembly in Chromium and sets them beside this.
 void BM_spring_view_frame(benchmark::State& state) {
   TBitmap shown(kSpringViewWidth, kSpringViewHeight);
   int tick = 0;

@@ -5,12 +5,12 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
+import { engine } from '../../browsers/paths.mjs';
+import { pngSize } from '../../browsers/png.mjs';
+import { until } from '../../browsers/wait.mjs';
+import { withPage } from '../../browsers/with_page.mjs';
 import { settlesOn } from './lib/app.mjs';
-import { withPage } from './lib/browser.mjs';
 import { desktop } from './lib/desktop.mjs';
-import { engine } from './lib/paths.mjs';
-import { pngSize } from './lib/png.mjs';
-import { until } from './lib/wait.mjs';
 
 // The page's worker has its copy once it is active: it takes the files before it activates.
 const workerActive = (page) => until('the page\'s service worker to be active', () =>

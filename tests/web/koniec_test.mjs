@@ -3,10 +3,10 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
+import { until } from '../../browsers/wait.mjs';
+import { withPage } from '../../browsers/with_page.mjs';
 import { controlsFree, keysOn, settlesOn, sliderState } from './lib/app.mjs';
-import { withPage } from './lib/browser.mjs';
 import { desktop } from './lib/desktop.mjs';
-import { until } from './lib/wait.mjs';
 
 // Ten intervals of the run timer: long enough for ticks that must not come to show.
 const TEN_TICKS_MS = 300;

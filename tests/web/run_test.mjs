@@ -4,11 +4,11 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
+import { until } from '../../browsers/wait.mjs';
+import { withPage } from '../../browsers/with_page.mjs';
 import { controlsFree, settlesOn, sliderState, runEnded, startRun } from './lib/app.mjs';
-import { withPage } from './lib/browser.mjs';
 import { desktop } from './lib/desktop.mjs';
 import { digest, expectPicture, samePicture, snap } from './lib/pictures.mjs';
-import { until } from './lib/wait.mjs';
 
 const RUN = ['amp=100', 'start', 'ticks=180'];
 // Ten intervals of the run timer: long enough for ticks that must not come to show.

@@ -1,7 +1,7 @@
 """The Windows build draws what the desktop draws: every mass with every spring constant once, each
 run's spring frames, finished plots and plot points digested by the desktop's frame_digest and by
 the Windows build's frame_digest.exe under Wine (its own C library's sines and cosines, the text
-from the baked masks), compared run by run (tools/prove_web_frames.py)."""
+from the baked masks), compared run by run (tools/prove/prove_web_frames.py)."""
 import os
 import subprocess
 import sys
@@ -13,7 +13,7 @@ if __name__ == "__main__":
     prefix = prefix_from_environment()
     env = dict(os.environ, **wine_env(prefix))
     env.pop("DISPLAY", None)
-    prove = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "prove_web_frames.py")
+    prove = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "prove", "prove_web_frames.py")
     try:
         result = subprocess.run([sys.executable, prove, "--sample", "--desktop", sys.argv[1], "--windows",
                                  program("frame_digest.exe")], env=env)

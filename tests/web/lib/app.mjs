@@ -2,8 +2,8 @@
 // user does with them: keys on a slider, menu commands by their access keys, the end of a run.
 import assert from 'node:assert/strict';
 
+import { until } from '../../../browsers/wait.mjs';
 import { difference, digest, expectPicture, picture, snap } from './pictures.mjs';
-import { until } from './wait.mjs';
 
 export const SLIDERS = ['Masa', 'Współczynnik sprężystości', 'Amplituda'];
 export const MENU = ['Start', 'Pauza', 'Kontynuacja', 'Koniec', 'Pomoc'];

@@ -6,8 +6,11 @@ import { createHash } from 'node:crypto';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 
-import { outputDir } from './paths.mjs';
-import { encodePng } from './png.mjs';
+import { root } from '../../../browsers/paths.mjs';
+import { encodePng } from '../../../browsers/png.mjs';
+
+// Where a picture that differs from the desktop's is kept.
+export const outputDir = path.resolve(process.env.WEB_TEST_OUTPUT ?? path.join(root, 'build/web-test-output'));
 
 // Runs in the page: where the canvas is on screen (Chromium snaps a box at a fractional position
 // to whole pixels, rounding its origin), the rectangles of painting elements over it, its bitmap.
