@@ -8,6 +8,7 @@ import hashlib
 import os
 import subprocess
 import tempfile
+import time
 
 SPRING = (26, 104, 160, 300)  # wykres1 in the client area: left, top, width, height
 PLOTS = (216, 104, 400, 300)  # wykres2
@@ -55,6 +56,16 @@ class Desktop:
     def spring_frames(self):
         """Label and wykres1 digest of every state on the way."""
         return [(label, spring) for label, spring, _ in self.frames]
+
+
+def wait_for_spring(session, expected, what, timeout=15):
+    """Screenshots until wykres1 shows `expected` (RGBA bytes); fails naming `what`, with the last
+    picture kept, when it has not by `timeout` seconds."""
+    deadline = time.monotonic() + timeout
+    while (spring := shown(session)[0]) != expected:
+        if time.monotonic() > deadline:
+            raise AssertionError(f"{what} differs from the desktop's (kept in {keep(what, spring, SPRING[2])})")
+        time.sleep(0.05)
 
 
 def digest(data):

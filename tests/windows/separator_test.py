@@ -2,6 +2,8 @@
 under Polish settings and with a point under English ones once its slider moves, and before that
 the label keeps its caption, with a point, under both. (A change of the setting while the program
 runs cannot be seen under Wine: each process keeps the settings it read first.)"""
+import time
+
 from wine_harness import WineSession, check, prefix_from_environment
 from windows_build import program
 
@@ -18,7 +20,11 @@ def caption_then_mass_11(settings):
     with WineSession(program(), prefix_from_environment(), env={"LC_ALL": settings}) as s:
         caption = label(s)
         s.key("Right")
-        return caption, label(s)
+        deadline = time.monotonic() + 15
+        while (mass := label(s)) == caption:
+            check(time.monotonic() < deadline, f"the mass label did not change under {settings}")
+            time.sleep(0.05)
+        return caption, mass
 
 
 if __name__ == "__main__":
@@ -26,5 +32,4 @@ if __name__ == "__main__":
     english_caption, point = caption_then_mass_11("en_US.UTF-8")
     check(polish_caption == english_caption, "the label's caption differs between Polish and English settings")
     check(comma != point, "the mass reads the same under Polish and English settings")
-    check(point != english_caption, "the mass label did not change")
     print("1 passed, 0 failed")

@@ -5,7 +5,7 @@ import os
 import subprocess
 
 import pictures
-from pictures import Desktop, shown
+from pictures import Desktop, shown, wait_for_spring
 from wine_harness import WineSession, check, end_prefix, prefix_from_environment, wine_env
 from windows_build import program
 
@@ -24,10 +24,10 @@ def first_picture_and_focus(exe, prefix):
         same("first-plots", plots, desktop[1], 400)
         # The mass slider has the focus: Right moves it to 11, a bigger ball.
         s.key("Right")
-        same("mass-11-spring", shown(s)[0], Desktop(["masa=11"]).shown()[0], 160)
+        wait_for_spring(s, Desktop(["masa=11"]).shown()[0], "mass-11-spring")
         # Tab goes to the amplitude slider, not to the spring constant's beside the mass's.
         s.key("Tab", "End")
-        same("amplitude-100-spring", shown(s)[0], Desktop(["masa=11", "amp=100"]).shown()[0], 160)
+        wait_for_spring(s, Desktop(["masa=11", "amp=100"]).shown()[0], "amplitude-100-spring")
 
 
 def exit_statuses(exe, prefix):

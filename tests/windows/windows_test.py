@@ -7,7 +7,7 @@ import os
 import subprocess
 import time
 
-from pictures import Desktop, shown
+from pictures import LEGEND_ROWS, PLOTS, Desktop, shown
 from wine_harness import WineSession, check, prefix_from_environment
 from windows_build import program
 
@@ -64,13 +64,24 @@ def about_window(s):
 
 
 def run_behind_a_window(s):
+    """The traces' end, right of the about window, grows to the desktop's finished traces while the
+    window is open; once it is closed, both pictures are the desktop's at the end of the run."""
+    end = Desktop(["amp=100", "start", "ticks=180"])
     s.key("Tab", "End", "alt+s", "alt+m", "p")
     w = s.wait_window("O programie")
-    time.sleep(6.5)  # the run takes 180 ticks of 30 ms
+    dialog_right = sum(s.geometry(w)[::2])
+    cx, cy = s.client_origin()
+    x, y, width, height = PLOTS
+    first = dialog_right - (cx + x)  # wykres2's first column right of the window
+    check(0 < first < width - 40, f"the about window leaves too little of the plots to see: from column {first}")
+    finished = end.picture("wykres2")
+    expected = [[tuple(finished[4 * (r * width + c):4 * (r * width + c) + 3]) for c in range(first, width)]
+                for r in range(LEGEND_ROWS, height)]
+    s.wait_shot(lambda shot: shot.region(cx + x + first, cy + y + LEGEND_ROWS, width - first, height - LEGEND_ROWS)
+                == expected, "the run did not go on to its end behind the about window")
     s.close_request(w)
     s.wait_gone("O programie")
-    check(shown(s) == Desktop(["amp=100", "start", "ticks=180"]).shown(),
-          "the run did not go on to its end behind the about window")
+    check(shown(s) == end.shown(), "the pictures at the end of the run differ from the desktop's")
 
 
 if __name__ == "__main__":
