@@ -80,21 +80,13 @@ std::vector<Image*>& changed_images() {
 Image::~Image() { std::erase(changed_images(), this); }
 
 void Image::changed(int left, int top, int right, int bottom) {
-  if (right <= left || bottom <= top) return;
-  if (!pending_) {
-    pending_ = true;
-    left_ = left, top_ = top, right_ = right, bottom_ = bottom;
-    changed_images().push_back(this);
-    return;
-  }
-  left_ = std::min(left_, left), top_ = std::min(top_, top);
-  right_ = std::max(right_, right), bottom_ = std::max(bottom_, bottom);
+  if (area_.add(left, top, right, bottom)) changed_images().push_back(this);
 }
 
 void Image::show_change() {
-  pending_ = false;
-  const RECT box{device_edge(left_, dpi()), device_edge(top_, dpi()), device_edge(right_, dpi()),
-                 device_edge(bottom_, dpi())};
+  area_.pending = false;
+  const RECT box{device_edge(area_.left, dpi()), device_edge(area_.top, dpi()), device_edge(area_.right, dpi()),
+                 device_edge(area_.bottom, dpi())};
   InvalidateRect(window(), &box, FALSE);
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/changed_area.h"
 #include "platform/colors.h"
 #include "platform/font.h"
 
@@ -231,9 +232,7 @@ class ScrollBar : public Widget {
 };
 
 // Shows a bitmap and repaints from it only what was asked for, scaled to the window's dpi pixel
-// by pixel, never smoothed. What the drawings of one event changed is asked for once, when the
-// event has been handled: a tick draws a dozen shapes, and each request goes through the system
-// (Wine's server, on Linux).
+// by pixel, never smoothed; what the drawings of one message changed, once it has been handled.
 class Image : public Widget {
  public:
   explicit Image(Widget* parent) : Widget(parent) {}
@@ -250,8 +249,7 @@ class Image : public Widget {
 
  private:
   void show_change();
-  bool pending_ = false;
-  int left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;  // the changed area, while pending
+  ChangedArea area_;
 };
 
 class MenuCommand;

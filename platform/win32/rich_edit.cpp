@@ -115,27 +115,8 @@ void TRichEdit::set_base_font_size(int points) {
   SendMessageW(window(), EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&cf));
 }
 
-void TRichEdit::insert_text(std::string_view text) {
-  document().insert(text, insertion_);
-  show_document();
-}
-
-void TRichEdit::add_line(std::string_view text) {
-  document().add_line(text, insertion_);
-  show_document();
-}
-
-void TRichEdit::load_lines(const std::vector<std::string>& lines) {
-  document().clear();
-  insertion_ = base_;
-  for (const std::string& line : lines) document().add_line(line, insertion_);
-  show_document();
-}
-
 // The control's caret is at the end of the text until the document is shown; the view is
 // brought to the start once the window is.
 void TRichEdit::set_selection_format(const CharFormat& format) { insertion_ = format; }
 
 void TRichEdit::ScrollToStart() { SendMessageW(window(), WM_VSCROLL, SB_TOP, 0); }
-
-std::vector<Paragraph> TRichEdit::paragraphs() const { return document().paragraphs(); }
