@@ -17,13 +17,13 @@ constexpr UINT_PTR kTimer = 1;
 constexpr int kStart = 100;
 
 struct Picture {
-  int width, height;
+  int width;
   std::vector<std::uint32_t> pixels;
   HWND window = nullptr;
 };
 
-Picture spring{160, 300, std::vector<std::uint32_t>(160 * 300, 0xFFFFFFFFu)};
-Picture plots{400, 300, std::vector<std::uint32_t>(400 * 300, 0xFFFFFFFFu)};
+Picture spring{160, std::vector<std::uint32_t>(160 * 300, 0xFFFFFFFFu)};
+Picture plots{400, std::vector<std::uint32_t>(400 * 300, 0xFFFFFFFFu)};
 int tick = 0;
 
 void paint(const Picture& p, HDC dc, const RECT& box) {

@@ -1,5 +1,6 @@
 #include "platform/menu.h"
 
+#include <algorithm>
 #include <map>
 
 #include "platform/access_keys.h"
@@ -28,17 +29,19 @@ void Menu::add_item(std::uintptr_t id_or_menu, MenuCommand* command, std::string
 // Windows reads an access key from the '&' before its character (and a caption's own '&'
 // doubled); the menu's items are written afresh with or without them.
 void Menu::show_items() {
-  std::vector<std::string_view> captions;
-  for (const Item& item : items_) captions.push_back(item.caption);
+  std::vector<std::string_view> captions(items_.size());
+  std::transform(items_.begin(), items_.end(), captions.begin(), [](const Item& item) -> std::string_view {
+    return item.caption;
+  });
   std::vector<std::optional<AccessKey>> keys(items_.size());
   if (access_keys_) keys = choose_access_keys(captions);
-  const auto menu = static_cast<HMENU>(menu_);
-  while (GetMenuItemCount(menu) > 0) RemoveMenu(menu, 0, MF_BYPOSITION);
+  const auto handle = static_cast<HMENU>(menu_);
+  while (GetMenuItemCount(handle) > 0) RemoveMenu(handle, 0, MF_BYPOSITION);
   for (std::size_t i = 0; i < items_.size(); ++i) {
     const Item& item = items_[i];
     const std::wstring text = to_wide(with_access_key_mark(item.caption, keys[i]));
     const UINT enabled = item.command && !item.command->is_enabled() ? MF_GRAYED : MF_ENABLED;
-    AppendMenuW(menu, MF_STRING | enabled | (item.command ? 0 : MF_POPUP), item.id_or_menu, text.c_str());
+    AppendMenuW(handle, MF_STRING | enabled | (item.command ? 0 : MF_POPUP), item.id_or_menu, text.c_str());
   }
   changed();
 }

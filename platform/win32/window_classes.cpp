@@ -39,7 +39,7 @@ struct WindowProcedure {
     Widget* own = Widget::of(window);
     if (own) {
       if (Widget* to = addressee(own, message, lparam))
-        if (const std::optional<std::intptr_t> answer = to->handle({message, wparam, lparam})) return *answer;
+        if (const std::optional<std::intptr_t> handled = to->handle({message, wparam, lparam})) return *handled;
       if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         own->window_ = nullptr;
