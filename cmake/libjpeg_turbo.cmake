@@ -22,6 +22,11 @@ ExternalProject_Add(libjpeg_turbo_build
     -DENABLE_SHARED=OFF
     -DWITH_TURBOJPEG=OFF
     -DREQUIRE_SIMD=ON
+  # The static library alone, not the library's programs, and its four public headers.
+  BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target jpeg-static
+  INSTALL_COMMAND ${CMAKE_COMMAND} -E copy <BINARY_DIR>/libjpeg.a <INSTALL_DIR>/lib/libjpeg.a
+    COMMAND ${CMAKE_COMMAND} -E copy <BINARY_DIR>/jconfig.h <SOURCE_DIR>/jpeglib.h <SOURCE_DIR>/jmorecfg.h
+      <SOURCE_DIR>/jerror.h <INSTALL_DIR>/include
   BUILD_BYPRODUCTS "${jpeg_library}"
   LOG_CONFIGURE TRUE
   LOG_BUILD TRUE
@@ -29,7 +34,7 @@ ExternalProject_Add(libjpeg_turbo_build
   LOG_OUTPUT_ON_FAILURE TRUE
 )
 
-file(MAKE_DIRECTORY "${jpeg_prefix}/include")
+file(MAKE_DIRECTORY "${jpeg_prefix}/include" "${jpeg_prefix}/lib")
 add_library(JPEG::JPEG STATIC IMPORTED GLOBAL)
 set_target_properties(JPEG::JPEG PROPERTIES
   IMPORTED_LOCATION "${jpeg_library}"
