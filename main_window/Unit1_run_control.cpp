@@ -3,6 +3,7 @@
 #include <string>
 
 #include "main_window/Unit1.h"
+#include "main_window/run_rules.h"
 #include "platform/label.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"
@@ -27,7 +28,7 @@ std::string fixed(double value, int decimals) {
 }  // namespace
 
 void TForm1::masa1Change(TObject*) {
-  masa = masa1->Position() / 1000.0;
+  masa = masa_of(masa1->Position());
   Label5->SetCaption(fixed(masa, 3) + " [kg]");
   czas = 0;
   rys_1();
@@ -35,13 +36,13 @@ void TForm1::masa1Change(TObject*) {
 
 // The spring constant lets the time run on, so a running trace bends to the new frequency.
 void TForm1::kspr1Change(TObject*) {
-  kspr = kspr1->Position() / 100.0;
+  kspr = kspr_of(kspr1->Position());
   Label7->SetCaption(fixed(kspr, 2) + " [N/m]");
   rys_1();
 }
 
 void TForm1::amp1Change(TObject*) {
-  amp = amp1->Position() / 100.0;
+  amp = amp_of(amp1->Position());
   Label8->SetCaption(std::to_string(amp1->Position()) + " %");
   czas = 0;
   rys_1();
@@ -63,9 +64,9 @@ void TForm1::Start1Click(TObject*) {
   set_sliders_enabled(false);
   Pauza1->SetEnabled(true);
   Kontynuacja1->SetEnabled(true);
-  amp = amp1->Position() / 100.0;
-  masa = masa1->Position() / 1000.0;
-  kspr = kspr1->Position() / 100.0;
+  amp = amp_of(amp1->Position());
+  masa = masa_of(masa1->Position());
+  kspr = kspr_of(kspr1->Position());
   rys_1();
   Timer1->SetEnabled(true);
 }
@@ -74,11 +75,10 @@ void TForm1::Pauza1Click(TObject*) { Timer1->SetEnabled(false); }
 
 void TForm1::Kontynuacja1Click(TObject*) { Timer1->SetEnabled(true); }
 
-// Simulated time moves by 1/18 s per tick, however late the tick comes.
 void TForm1::Timer1Timer(TObject*) {
   rys_1();
-  czas = czas + 1.0 / 18;
-  if (czas > 9.95) koniec();
+  czas = after_tick(czas);
+  if (run_over(czas)) koniec();
 }
 
 void TForm1::koniec() {

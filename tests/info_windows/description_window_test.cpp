@@ -221,9 +221,10 @@ TEST(DescriptionLayout, TheBoxIsReadOnlyAndScrollsOnlyVertically) {
   EXPECT_TRUE(box.isReadOnly());
   EXPECT_TRUE(box.verticalScrollBar()->isVisible());
   EXPECT_FALSE(box.horizontalScrollBar()->isVisible());
-  // the view opens at the beginning of the text, the caret stays at its end
-  QTest::qWait(20);
-  EXPECT_EQ(box.verticalScrollBar()->value(), 0);
+  // the view opens at the beginning of the text, where the window's showing sets it once the
+  // box has had its first layout; the caret stays at its end
+  EXPECT_TRUE(QTest::qWaitFor([&] { return box.verticalScrollBar()->value() == 0; }))
+      << "the view stays at " << box.verticalScrollBar()->value();
   EXPECT_GT(box.verticalScrollBar()->maximum(), 0);
   EXPECT_TRUE(box.textCursor().atEnd());
   EXPECT_EQ(box.font().family(), QStringLiteral("Times New Roman"));

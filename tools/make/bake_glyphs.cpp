@@ -12,6 +12,7 @@
 
 #include "drawing/spring_view.h"
 #include "drawing/time_plots.h"
+#include "main_window/run_rules.h"
 #include "platform/glyphs.h"
 #include "platform/qt/desktop_startup.h"
 
@@ -61,11 +62,12 @@ int main(int argc, char** argv) {
 
   // Each picture on a fresh canvas, as the program draws it, so each starts with the default font.
   TextRecorder spring, plots;
-  draw_spring_view(spring, {10, 0.010, 0.10, 1.0, 0.0});
+  draw_spring_view(spring,
+                   {kMasaRange.start, masa_of(kMasaRange.start), kspr_of(kKsprRange.start), amp_of(kAmpRange.max), 0.0});
   draw_plot_background(plots);
   PlotState plot;
   draw_plot_step(plots, plot, 0.0, 1.0, 1.0, 3.0);
-  draw_plot_step(plots, plot, 1.0 / 18, 1.0, 0.9, 3.0);
+  draw_plot_step(plots, plot, kTickStep, 1.0, 0.9, 3.0);
   std::set<Text> texts = spring.texts;
   texts.merge(plots.texts);
 

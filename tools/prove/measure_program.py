@@ -99,7 +99,7 @@ def main():
     print(f"{'peak resident memory':28}{m_ours:>9.1f}MiB{m_base:>13.1f}MiB")
     print(f"{'CPU during a run (idle)':28}{c_ours * 100:>11.2f}%{c_base * 100:>15.2f}%")
     print(f"goal start-up-vs-minimal: {t_ours / t_base:.2f} (at most 1.2)")
-    print(f"goal memory-vs-minimal: {m_ours / m_base:.2f} (at most 1.2)")
+    print(f"goal memory-vs-minimal: {m_ours / m_base:.2f} (at most 1.05)")
     print(f"goal cpu-share-of-run: {c_ours * 100:.2f}% (at most 3%)")
 
 

@@ -61,13 +61,13 @@ export async function runEnded(page, timeout = 30_000) {
     (await controlsFree(page)) && (await sliderState(page, 'Amplituda')).now === 0, { timeout, every: 50 });
 }
 
-// Waits until a canvas shows the desktop's picture, then checks it in full.
+// Waits until a canvas shows the desktop's picture on screen, then checks it in full.
 export async function settlesOn(page, id, expected, label, timeout = 15_000) {
   try {
     await until(`#${id} to show ${label}`, async () => {
       if ((await picture(page, id).count()) === 0) return false;
       const s = await snap(page, id);
-      return (s.bitmap ? difference(s.bitmap, expected) : difference(s.shot, expected, s.covered)) === null;
+      return difference(s.shot, expected, s.covered) === null;
     }, { timeout, every: 50 });
   } catch {
     // The full check below says how the picture differs.

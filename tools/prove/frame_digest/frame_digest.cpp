@@ -8,15 +8,13 @@
 
 #include "drawing/spring_view.h"
 #include "drawing/time_plots.h"
+#include "main_window/run_rules.h"
 #include "pixel_format.h"
 #include "platform/bitmap.h"
 
 namespace {
 
-constexpr int kMasaMin = 10, kMasaMax = 25;
-constexpr int kKsprMin = 10, kKsprMax = 30;
-constexpr int kAmpMin = 0, kAmpMax = 100;
-constexpr int kAmps = kAmpMax - kAmpMin + 1;
+constexpr int kAmps = kAmpRange.max - kAmpRange.min + 1;
 
 struct Run {
   int masa_position;
@@ -60,13 +58,13 @@ class Digest {
 };
 
 // A run as Start and the timer draw it: the empty plots once, the frame at czas = 0, then one
-// frame per tick, the time moving on by 1/18 s after each, until it passes 9.95 s. The program
+// frame per tick, the time moving on after each, until the run is over. The program
 // refuses to start at amplitude 0; the sliders draw those frames all the same, so they are
 // covered too.
 void print_run(const Run& r) {
-  const double masa = r.masa_position / 1000.0;
-  const double kspr = r.kspr_position / 100.0;
-  const double amp = r.amp_position / 100.0;
+  const double masa = masa_of(r.masa_position);
+  const double kspr = kspr_of(r.kspr_position);
+  const double amp = amp_of(r.amp_position);
 
   TBitmap plots(kPlotsWidth, kPlotsHeight);
   {
@@ -93,8 +91,8 @@ void print_run(const Run& r) {
   draw(czas);  // Start
   do {
     draw(czas);  // a tick
-    czas = czas + 1.0 / 18;
-  } while (!(czas > 9.95));
+    czas = after_tick(czas);
+  } while (!run_over(czas));
 
   Digest traces;
   traces.add(plots);
@@ -104,9 +102,9 @@ void print_run(const Run& r) {
 
 std::vector<Run> all_runs() {
   std::vector<Run> runs;
-  for (int m = kMasaMin; m <= kMasaMax; ++m)
-    for (int k = kKsprMin; k <= kKsprMax; ++k)
-      for (int a = kAmpMin; a <= kAmpMax; ++a) runs.push_back({m, k, a});
+  for (int m = kMasaRange.min; m <= kMasaRange.max; ++m)
+    for (int k = kKsprRange.min; k <= kKsprRange.max; ++k)
+      for (int a = kAmpRange.min; a <= kAmpRange.max; ++a) runs.push_back({m, k, a});
   return runs;
 }
 
@@ -115,8 +113,9 @@ std::vector<Run> all_runs() {
 std::vector<Run> sample_runs() {
   std::vector<Run> runs;
   int pair = 0;
-  for (int m = kMasaMin; m <= kMasaMax; ++m)
-    for (int k = kKsprMin; k <= kKsprMax; ++k, ++pair) runs.push_back({m, k, kAmpMin + (pair * 68) % kAmps});
+  for (int m = kMasaRange.min; m <= kMasaRange.max; ++m)
+    for (int k = kKsprRange.min; k <= kKsprRange.max; ++k, ++pair)
+      runs.push_back({m, k, kAmpRange.min + (pair * 68) % kAmps});
   return runs;
 }
 

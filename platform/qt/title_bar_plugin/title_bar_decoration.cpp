@@ -2,8 +2,9 @@
 // own one always draws minimise, maximise and close; this one draws the buttons the window's
 // flags ask for, as window managers on X11 do, and no maximise button on a fixed-size window.
 // Every window of this program has a fixed size, so the border offers no resizing either.
-#define QT_STATICPLUGIN
-
+//
+// A Qt plugin of its own, so that the program takes in Qt's Wayland client only where it runs on
+// Wayland: there title_bar.cpp names it, and Qt loads it with the window.
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
@@ -12,7 +13,7 @@
 #include <QVarLengthArray>
 #include <QWindow>
 
-#include "platform/qt/wayland_decoration_api.h"
+#include "platform/qt/title_bar_plugin/wayland_decoration_api.h"
 
 namespace {
 
