@@ -75,3 +75,13 @@ std::vector<std::optional<AccessKey>> choose_access_keys(std::span<const std::st
   }
   return keys;
 }
+
+std::string with_access_key_mark(std::string_view caption, const std::optional<AccessKey>& key) {
+  std::string marked;
+  for (std::size_t byte = 0; byte < caption.size(); ++byte) {
+    if (key && key->byte == byte) marked += '&';
+    if (caption[byte] == '&') marked += '&';
+    marked += caption[byte];
+  }
+  return marked;
+}

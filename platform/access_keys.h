@@ -17,3 +17,7 @@ struct AccessKey {
 // For each caption (UTF-8), its access key, or none where every letter and digit in it is taken.
 // Letters are those of ASCII and of the Latin-1 and Latin Extended-A blocks, Polish among them.
 std::vector<std::optional<AccessKey>> choose_access_keys(std::span<const std::string_view> captions);
+
+// The caption with '&' before the character of its access key and every '&' of its own doubled,
+// as menus that read their access keys from the captions want them.
+std::string with_access_key_mark(std::string_view caption, const std::optional<AccessKey>& key);

@@ -11,6 +11,10 @@
 #                       the page zipped in build/sprezolin-web.zip, the build tree in build/web-build
 #   tools/dev.sh serve  build the web edition, serve build/web on a free port of 127.0.0.1
 #   tools/dev.sh bench-web  install what is missing, build both editions, run the browser benchmarks
+#   tools/dev.sh windows  install what is missing, build the Windows edition in build/windows:
+#                       sprezolin.exe, the portable zip and the installer
+#   tools/dev.sh bench-windows  install what is missing, build both editions, measure the Windows
+#                       edition under Wine beside an empty Win32 window (start, a run's CPU, size)
 #   tools/dev.sh soak-webkit [runs]  build both editions, run whole runs in a row in WebKit
 #                       (default 50, every fifth with both information windows) and say if it held
 set -euo pipefail
@@ -25,6 +29,7 @@ packages=(
   weston qt6-wayland
   emscripten nodejs chromium
   firefox-esr webkit2gtk-driver locales iproute2
+  g++-mingw-w64-x86-64-posix nasm nsis wine wine64 fonts-wine
   orca speech-dispatcher python3-speechd at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus-daemon libglib2.0-bin
   openbox
 )
@@ -92,6 +97,7 @@ case "${1:-}" in
     make_locales
     build
     build web
+    build windows
     browser_packages
     ctest --preset default -j "$(nproc)"
     build sanitize
@@ -143,6 +149,17 @@ case "${1:-}" in
     node bench/web/frame_bench.mjs
     node bench/web/budgets_bench.mjs
     ;;
+  windows)
+    install_missing
+    build windows
+    ls -l build/windows/sprezolin.exe build/windows/sprezolin-*-windows.zip build/windows/sprezolin-*-setup.exe
+    ;;
+  bench-windows)
+    install_missing
+    build
+    build windows
+    exec python3 bench/windows/budgets_bench.py
+    ;;
   soak-webkit)
     install_missing
     make_locales
@@ -152,7 +169,7 @@ case "${1:-}" in
     exec node tools/prove/soak_webkit.mjs "${2:-50}"
     ;;
   *)
-    echo "usage: tools/dev.sh run|test|bench|deb|screenshot|fuzz [seconds]|web|serve|bench-web|soak-webkit [runs]" >&2
+    echo "usage: tools/dev.sh run|test|bench|deb|screenshot|fuzz [seconds]|web|serve|bench-web|windows|bench-windows|soak-webkit [runs]" >&2
     exit 2
     ;;
 esac

@@ -14,15 +14,7 @@ QStringList with_access_keys(const QStringList& captions) {
   const std::vector<std::string_view> views(utf8.begin(), utf8.end());
   const std::vector<std::optional<AccessKey>> keys = choose_access_keys(views);
   QStringList result;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    std::string marked;
-    for (std::size_t byte = 0; byte < utf8[i].size(); ++byte) {
-      if (keys[i] && keys[i]->byte == byte) marked += '&';
-      if (utf8[i][byte] == '&') marked += '&';
-      marked += utf8[i][byte];
-    }
-    result << to_qstring(marked);
-  }
+  for (std::size_t i = 0; i < utf8.size(); ++i) result << to_qstring(with_access_key_mark(utf8[i], keys[i]));
   return result;
 }
 

@@ -134,31 +134,24 @@ std::vector<Image*>& changed_images() {
 Image::~Image() { std::erase(changed_images(), this); }
 
 void Image::changed(int left, int top, int right, int bottom) {
-  if (right <= left || bottom <= top) return;
-  if (!pending_) {
-    pending_ = true;
-    left_ = left, top_ = top, right_ = right, bottom_ = bottom;
-    changed_images().push_back(this);
-    return;
-  }
-  left_ = std::min(left_, left), top_ = std::min(top_, top);
-  right_ = std::max(right_, right), bottom_ = std::max(bottom_, bottom);
+  if (area_.add(left, top, right, bottom)) changed_images().push_back(this);
 }
 
 // The bitmap's pixels are the canvas's R, G, B, A bytes already (pixel_format.h): the canvas
 // copies the changed box straight from them. A canvas of a new size is blank: all of it is copied.
 void Image::show_change() {
-  pending_ = false;
+  area_.pending = false;
   const TBitmap* bitmap = shown();
   if (!bitmap) return;
   const int width = bitmap->Width();
   const int height = bitmap->Height();
   if (width != painted_width_ || height != painted_height_) {
     painted_width_ = width, painted_height_ = height;
-    left_ = 0, top_ = 0, right_ = width, bottom_ = height;
+    area_ = {0, 0, width, height, false};
   }
-  const int right = std::min(right_, width), bottom = std::min(bottom_, height);
-  if (left_ < right && top_ < bottom) page::paint(handle(), bitmap->Pixels(), width, height, left_, top_, right, bottom);
+  const int right = std::min(area_.right, width), bottom = std::min(area_.bottom, height);
+  if (area_.left < right && area_.top < bottom)
+    page::paint(handle(), bitmap->Pixels(), width, height, area_.left, area_.top, right, bottom);
 }
 
 void Image::show_changes() {

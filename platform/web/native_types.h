@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/changed_area.h"
+
 class RichText;
 class TBitmap;
 
@@ -171,8 +173,7 @@ class Image : public Widget {
  private:
   void show_change();
 
-  bool pending_ = false;
-  int left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;  // the changed area, while pending
+  ChangedArea area_;
   // The size the canvas was last copied whole at; none before the first copy.
   int painted_width_ = -1, painted_height_ = -1;
 };

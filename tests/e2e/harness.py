@@ -71,9 +71,11 @@ def start_xvfb(screen="1024x768x24"):
 
 
 class Session:
-    def __init__(self, program, env=None, screen="1024x768x24", wrapper=()):
-        """`wrapper` runs the program through another command, such as strace."""
+    def __init__(self, program, env=None, screen="1024x768x24", wrapper=(), args=(), title="Sprezolin"):
+        """`wrapper` runs the program through another command, such as strace; `title` is its main
+        window's."""
         self.program, self.extra_env, self.screen, self.wrapper = program, env or {}, screen, list(wrapper)
+        self.args, self.title = list(args), title
         self.xvfb = self.proc = None
 
     def __enter__(self):
@@ -86,8 +88,9 @@ class Session:
         self.env = {k: v for k, v in os.environ.items() if not k.startswith("QT_")}
         self.env.update(DISPLAY=self.display, XDG_RUNTIME_DIR=self.runtime)
         self.env.update(self.extra_env)
-        self.proc = subprocess.Popen(self.wrapper + [self.program], env=self.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-        self.main = self.wait_window("Sprezolin")
+        self.proc = subprocess.Popen(self.wrapper + [self.program] + self.args, env=self.env, stdout=subprocess.PIPE,
+                                     stderr=subprocess.PIPE)
+        self.main = self.wait_window(self.title)
         return self
 
     def __exit__(self, *exc):

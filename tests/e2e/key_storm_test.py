@@ -39,8 +39,8 @@ def koniec_by_shortcut(s, after):
     check(status == 1, f"Alt+O: exit status {status}, expected 1")
 
 
-def keyboard_on_blocked_window(program):
-    with Session(program) as s:
+def keyboard_on_blocked_window(program, session=Session):
+    with session(program) as s:
         s.focus()
         s.run("xdotool", "key", "alt+s")
         s.wait_window("Error")
@@ -48,7 +48,7 @@ def keyboard_on_blocked_window(program):
         s.run("xdotool", "key", "Return")
         s.wait_gone("Error")
         koniec_by_shortcut(s, "the box was answered")
-    with Session(program) as s:
+    with session(program) as s:
         s.focus()
         s.run("xdotool", "key", "alt+m", "o")
         s.wait_window("Opis programu")
@@ -87,14 +87,15 @@ def shortcuts_work(s, sent):
     koniec_by_shortcut(s, sent)
 
 
-def storms(program, seeds):
+def storms(program, seeds, session=Session):
+    """`session` starts the program under test (tests/windows/ runs it under Wine)."""
     for seed in seeds:
         rng = random.Random(seed)
         keys = [(rng.choice(KEYS), rng.uniform(0, 0.1)) for _ in range(400)]
         sent, starts = [], 0
         while True:
             starts += 1
-            with Session(program) as s:
+            with session(program) as s:
                 keys = keys[storm(s, keys, sent):]
                 if not keys:
                     shortcuts_work(s, sent)

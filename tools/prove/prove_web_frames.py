@@ -3,7 +3,10 @@
 web build's frame_digest.js under Node side by side, one core each, and compares them run by run
 (every spring frame, the finished plots and the plot points of every step).
 
-    python3 tools/prove_web_frames.py [--sample] [--desktop EXE] [--web JS]
+    python3 tools/prove_web_frames.py [--sample] [--desktop EXE] [--web JS | --windows EXE]
+
+With --windows the Windows build's frame_digest.exe, run under Wine (in the WINEPREFIX given),
+stands in for the web build's.
 
 Without --sample it goes through all 33,936 runs (some 20 minutes, Node being the slower). Prints
 "equal: N of N runs", or the first run that differs and how many do; exits 1 unless all are equal.
@@ -28,20 +31,27 @@ def main():
     parser.add_argument("--sample", action="store_true", help="every mass with every spring constant once")
     parser.add_argument("--desktop", default=os.path.join(ROOT, "build/default/tools/prove/frame_digest/frame_digest"))
     parser.add_argument("--web", default=os.path.join(ROOT, "build/web-build/frame_digest.js"))
+    parser.add_argument("--windows", help="the Windows build's frame_digest.exe, in place of the web build's")
     args = parser.parse_args()
 
     if not os.path.isfile(args.desktop):
         fail(f"{args.desktop} is missing: build the desktop first (cmake --build --preset default)")
-    if not os.path.isfile(args.web):
-        fail(f"{args.web} is missing: build the web edition first (bash tools/dev.sh web)")
-    node = shutil.which("node")
-    if node is None:
-        fail("node is missing: install nodejs (bash tools/dev.sh web does)")
+    if args.windows:
+        if not os.path.isfile(args.windows):
+            fail(f"{args.windows} is missing: build the Windows edition first (bash tools/dev.sh windows)")
+        other = ["wine", args.windows]
+    else:
+        if not os.path.isfile(args.web):
+            fail(f"{args.web} is missing: build the web edition first (bash tools/dev.sh web)")
+        node = shutil.which("node")
+        if node is None:
+            fail("node is missing: install nodejs (bash tools/dev.sh web does)")
+        other = [node, args.web]
 
     mode = "--sample" if args.sample else "--all"
     env = dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"))
     desktop = subprocess.Popen([args.desktop, mode], stdout=subprocess.PIPE, text=True, env=env)
-    web = subprocess.Popen([node, args.web, mode], stdout=subprocess.PIPE, text=True)
+    web = subprocess.Popen(other + [mode], stdout=subprocess.PIPE, text=True)
 
     runs = differing = 0
     first = None

@@ -1,0 +1,93 @@
+// clang-format off
+#include "win32_api.h"
+#include <initguid.h>  // defines the GUIDs that oleacc.h declares
+#include <objbase.h>
+#include <oleacc.h>
+// clang-format on
+
+#include "accessibility.h"
+
+#include <map>
+#include <string>
+
+namespace {
+
+struct Annotations {
+  std::string name, description, value;
+  bool graphic = false;
+};
+
+std::map<HWND, Annotations>& annotations() {
+  static std::map<HWND, Annotations> all;
+  return all;
+}
+
+bool screen_reader_running() {
+  BOOL running = FALSE;
+  return SystemParametersInfoW(SPI_GETSCREENREADER, 0, &running, 0) && running;
+}
+
+bool active = screen_reader_running();
+
+IAccPropServices* services() {
+  static IAccPropServices* const made = [] {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    IAccPropServices* s = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                                reinterpret_cast<void**>(&s))))
+      return static_cast<IAccPropServices*>(nullptr);
+    return s;
+  }();
+  return made;
+}
+
+void put_text(IAccPropServices* s, HWND window, const MSAAPROPID& property, const std::string& text) {
+  if (!text.empty())
+    s->SetHwndPropStr(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, property, to_wide(text).c_str());
+}
+
+void put(HWND window, const Annotations& a) {
+  IAccPropServices* s = services();
+  if (!s || !IsWindow(window)) return;
+  put_text(s, window, PROPID_ACC_NAME, a.name);
+  put_text(s, window, PROPID_ACC_DESCRIPTION, a.description);
+  put_text(s, window, PROPID_ACC_VALUE, a.value);
+  if (a.graphic) {
+    VARIANT role{};
+    role.vt = VT_I4;
+    role.lVal = ROLE_SYSTEM_GRAPHIC;
+    s->SetHwndProp(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_ROLE, role);
+  }
+}
+
+template <class Change>
+void annotate(HWND window, Change change) {
+  Annotations& a = annotations()[window];
+  change(a);
+  if (active) put(window, a);
+}
+
+}  // namespace
+
+void set_accessible_name(HWND window, std::string_view name) {
+  annotate(window, [&](Annotations& a) { a.name = name; });
+}
+
+void set_accessible_description(HWND window, std::string_view description) {
+  annotate(window, [&](Annotations& a) { a.description = description; });
+}
+
+void set_accessible_value(HWND window, std::string_view value) {
+  annotate(window, [&](Annotations& a) { a.value = value; });
+  if (active) NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void set_accessible_graphic(HWND window) {
+  annotate(window, [](Annotations& a) { a.graphic = true; });
+}
+
+void accessibility_setting_changed(WPARAM setting) {
+  if (setting != SPI_SETSCREENREADER || active || !screen_reader_running()) return;
+  active = true;
+  for (const auto& [window, a] : annotations()) put(window, a);
+}

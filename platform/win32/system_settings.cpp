@@ -1,0 +1,25 @@
+#include "system_settings.h"
+
+#include "platform/colors.h"
+#include "win32_api.h"
+// clang-format off
+#include <commctrl.h>  // after windows.h
+// clang-format on
+#include "window_classes.h"
+
+void load_system_colours() {
+  set_system_color(SystemColor::BtnFace, rgb_of_colorref(GetSysColor(COLOR_BTNFACE)));
+  set_system_color(SystemColor::WindowText, rgb_of_colorref(GetSysColor(COLOR_WINDOWTEXT)));
+  set_system_color(SystemColor::Window, rgb_of_colorref(GetSysColor(COLOR_WINDOW)));
+  set_system_color(SystemColor::BtnShadow, rgb_of_colorref(GetSysColor(COLOR_BTNSHADOW)));
+  set_system_color(SystemColor::BtnHighlight, rgb_of_colorref(GetSysColor(COLOR_BTNHIGHLIGHT)));
+}
+
+void start_win32_program() {
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
+  InitCommonControlsEx(&controls);
+  register_window_classes();
+  // New canvases keep the face they start with ("Sans Serif", canvas.cpp): the desktop baked
+  // the masks that their text comes from for it (platform/web/glyph_table.cpp).
+  load_system_colours();
+}
