@@ -21,6 +21,7 @@
 #include "drawing/spring_view.h"
 #include "drawing/time_plots.h"
 #include "main_window/Unit1.h"
+#include "main_window/run_rules.h"
 #include "platform/bitmap.h"
 #include "platform/scroll_bar.h"
 
@@ -119,13 +120,13 @@ BENCHMARK(BM_frame_qpainter);
 
 // One spring frame as the web edition's module draws it: a fresh bitmap, the view, the copy into
 // the one shown, the time stepping through a run. bench/web/frame_bench.mjs times the same frames
-// in WebAssembly and sets them beside this.
+// in WebAssembly in Chromium and sets them beside this.
 void BM_spring_view_frame(benchmark::State& state) {
   TBitmap shown(kSpringViewWidth, kSpringViewHeight);
   int tick = 0;
   for (auto _ : state) {
     TBitmap frame(kSpringViewWidth, kSpringViewHeight);
-    draw_spring_view(frame.Canvas(), {17, 0.017, 0.23, 0.6, (tick++ % 180) / 18.0});
+    draw_spring_view(frame.Canvas(), {17, masa_of(17), kspr_of(23), amp_of(60), (tick++ % 180) / 18.0});
     shown.Canvas().Draw(0, 0, frame);
     benchmark::DoNotOptimize(shown.Pixels());
   }
@@ -134,7 +135,7 @@ BENCHMARK(BM_spring_view_frame);
 
 void BM_rys_2_step(benchmark::State& state) {
   set_state(10, 10, 100);
-  Unit1::czas = 1.0 / 18;
+  Unit1::czas = kTickStep;
   window().rys_tlo();
   for (auto _ : state) window().rys_2(0.5, 3.16);
 }
@@ -158,12 +159,12 @@ double step_cost_drift_once() {
   window().rys_tlo();
   constexpr int kSteps = 100000;
   constexpr int kTenth = kSteps / 10;
-  const double omega = std::sqrt(0.23 / 0.017);
+  const double omega = std::sqrt(kspr_of(23) / masa_of(17));
   std::vector<double> tenth_ns;
   for (int t = 0; t < 10; ++t) {
     const double start = cpu_ns();
     for (int i = 0; i < kTenth; ++i) {
-      Unit1::czas = std::fmod(Unit1::czas + 1.0 / 18, 10.0);
+      Unit1::czas = std::fmod(after_tick(Unit1::czas), 10.0);
       window().rys_2(0.6 * std::cos(omega * Unit1::czas), omega);
     }
     tenth_ns.push_back((cpu_ns() - start) / kTenth);

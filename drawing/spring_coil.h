@@ -22,7 +22,7 @@ const std::array<CoilVertex, kCoilVertices>& coil();
 // exactly as the sum in long double rounds (spring_view.cpp).
 std::int32_t coil_term(double d, const CoilVertex& v);
 
-// What spring_coil.cpp keeps, as tools/bake_spring_coil works it out in the desktop's extended
+// What spring_coil.cpp keeps, as tools/make/bake_spring_coil works it out in the desktop's extended
 // precision: each sine exactly, as its 64-bit significand (whose top bit, always set, stands for
 // the sign instead: set for a negative sine) times a power of two, which any long double of 64
 // bits or more holds exactly, and the x of each vertex. Worked out at the start instead, in

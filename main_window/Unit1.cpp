@@ -1,4 +1,5 @@
 #include "main_window/Unit1.h"
+#include "main_window/run_rules.h"
 
 #include "platform/application.h"
 #include "platform/menu.h"
@@ -50,8 +51,8 @@ void TForm1::bind_handlers() {
 void TForm1::FormCreate(TObject*) {
   czas = 0;
   amp = 0;
-  masa = masa1->Position() / 1000.0;
-  kspr = kspr1->Position() / 100.0;
+  masa = masa_of(masa1->Position());
+  kspr = kspr_of(kspr1->Position());
   Form1->Show();
   rys_tlo();
   rys_1();

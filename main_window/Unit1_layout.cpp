@@ -3,6 +3,7 @@
 #include <string>
 
 #include "main_window/Unit1.h"
+#include "main_window/run_rules.h"
 #include "platform/image_control.h"
 #include "platform/label.h"
 #include "platform/menu.h"
@@ -73,9 +74,9 @@ void TForm1::build_layout() {
   SetIcon("sprezolin");
   native::Widget* client = Client();
 
-  masa1 = new TScrollBar(client, 48, 40, 121, 14, 10, 25, 10);
-  kspr1 = new TScrollBar(client, 200, 40, 121, 14, 10, 30, 10);
-  amp1 = new TScrollBar(client, 360, 40, 121, 14, 0, 100, 0);
+  masa1 = new TScrollBar(client, 48, 40, 121, 14, kMasaRange.min, kMasaRange.max, kMasaRange.start);
+  kspr1 = new TScrollBar(client, 200, 40, 121, 14, kKsprRange.min, kKsprRange.max, kKsprRange.start);
+  amp1 = new TScrollBar(client, 360, 40, 121, 14, kAmpRange.min, kAmpRange.max, kAmpRange.start);
   wykres1 = new TImage(client, 26, 104, 160, 300);
   wykres2 = new TImage(client, 216, 104, 400, 300);
   describe_for_screen_readers();

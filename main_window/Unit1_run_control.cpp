@@ -3,6 +3,7 @@
 #include <string>
 
 #include "main_window/Unit1.h"
+#include "main_window/run_rules.h"
 #include "platform/image_control.h"
 #include "platform/label.h"
 #include "platform/menu.h"
@@ -29,7 +30,7 @@ std::string fixed(double value, int decimals) {
 }  // namespace
 
 void TForm1::masa1Change(TObject*) {
-  masa = masa1->Position() / 1000.0;
+  masa = masa_of(masa1->Position());
   Label5->SetCaption(fixed(masa, 3) + " [kg]");
   czas = 0;
   rys_1();
@@ -37,13 +38,13 @@ void TForm1::masa1Change(TObject*) {
 
 // The spring constant lets the time run on, so a running trace bends to the new frequency.
 void TForm1::kspr1Change(TObject*) {
-  kspr = kspr1->Position() / 100.0;
+  kspr = kspr_of(kspr1->Position());
   Label7->SetCaption(fixed(kspr, 2) + " [N/m]");
   rys_1();
 }
 
 void TForm1::amp1Change(TObject*) {
-  amp = amp1->Position() / 100.0;
+  amp = amp_of(amp1->Position());
   Label8->SetCaption(std::to_string(amp1->Position()) + " %");
   czas = 0;
   rys_1();
@@ -69,9 +70,9 @@ void TForm1::Start1Click(TObject*) {
   set_sliders_enabled(false);
   Pauza1->SetEnabled(true);
   Kontynuacja1->SetEnabled(true);
-  amp = amp1->Position() / 100.0;
-  masa = masa1->Position() / 1000.0;
-  kspr = kspr1->Position() / 100.0;
+  amp = amp_of(amp1->Position());
+  masa = masa_of(masa1->Position());
+  kspr = kspr_of(kspr1->Position());
   rys_1();
   Timer1->SetEnabled(true);
   announce_status(this, "Przebieg rozpoczęty");
@@ -90,11 +91,10 @@ void TForm1::Kontynuacja1Click(TObject*) {
   if (!was_ticking) announce_status(this, "Przebieg wznowiony");
 }
 
-// Simulated time moves by 1/18 s per tick, however late the tick comes.
 void TForm1::Timer1Timer(TObject*) {
   rys_1();
-  czas = czas + 1.0 / 18;
-  if (czas > 9.95) koniec();
+  czas = after_tick(czas);
+  if (run_over(czas)) koniec();
 }
 
 void TForm1::koniec() {

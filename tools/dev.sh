@@ -58,10 +58,11 @@ make_locales() {
   done
 }
 
-# The browser tests' npm packages, as pinned by their lock file, when missing or older than it.
-web_test_packages() {
-  [[ tests/web/node_modules/.package-lock.json -nt tests/web/package-lock.json ]] ||
-    (cd tests/web && npm ci --no-audit --no-fund)
+# The browser drivers' npm packages (browsers/: the tests, benchmarks and tools drive the browsers
+# through them), as pinned by their lock file, when missing or older than it.
+browser_packages() {
+  [[ browsers/node_modules/.package-lock.json -nt browsers/package-lock.json ]] ||
+    (cd browsers && npm ci --no-audit --no-fund)
 }
 
 # build [preset]: configure once, then build incrementally. The web preset's build tree is
@@ -91,7 +92,7 @@ case "${1:-}" in
     make_locales
     build
     build web
-    web_test_packages
+    browser_packages
     ctest --preset default -j "$(nproc)"
     build sanitize
     ctest --preset sanitize -j "$(nproc)"
@@ -109,7 +110,7 @@ case "${1:-}" in
   screenshot)
     install_missing
     build
-    exec python3 tools/screenshot.py build/default/app/sprezolin
+    exec python3 tools/make/screenshot.py build/default/app/sprezolin
     ;;
   fuzz)
     # The limits are those of the fuzz_jpeg_corpus test. New inputs are kept in
@@ -138,8 +139,8 @@ case "${1:-}" in
     install_missing
     build
     build web
-    web_test_packages
-    node bench/web/chromium_frame_bench.mjs
+    browser_packages
+    node bench/web/frame_bench.mjs
     node bench/web/budgets_bench.mjs
     ;;
   soak-webkit)
@@ -147,8 +148,8 @@ case "${1:-}" in
     make_locales
     build
     build web
-    web_test_packages
-    exec node tools/soak_webkit.mjs "${2:-50}"
+    browser_packages
+    exec node tools/prove/soak_webkit.mjs "${2:-50}"
     ;;
   *)
     echo "usage: tools/dev.sh run|test|bench|deb|screenshot|fuzz [seconds]|web|serve|bench-web|soak-webkit [runs]" >&2

@@ -2,7 +2,7 @@
 // copy of the page's own files, so that the page starts again with the network cut. Each file is
 // asked of the network first, so that a newer copy on the server is seen at once, and taken from
 // the copy when the network does not answer. The build writes in the list of files and, in the
-// copy's name, a digest of them (tools/write_service_worker.mjs): a new build is a new copy, and
+// copy's name, a digest of them (tools/build/write_service_worker.mjs): a new build is a new copy, and
 // the old one goes.
 'use strict';
 

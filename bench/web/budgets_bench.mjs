@@ -6,26 +6,26 @@
 //                   browser's paint timing gives it) beside a blank page with one canvas: at most
 //                   1.5 times;
 //   first-frame-slow  the same with Chromium's processor slowed four times, as on an old school
-//                   laptop: at most 2 times. The main window as still HTML (still_window.mjs), the
+//                   laptop: at most 2 times. The main window as still HTML (lib/still_window.mjs), the
 //                   least a page can do to show it, is loaded beside both and printed as ratios too;
 //   run-cpu         CPU time of the tab's renderer process over a run (all its threads) beside the
-//                   least a run needs to show (two_canvases.html): at most 1.25 times. A 30 ms timer
+//                   least a run needs to show (pages/two_canvases.html): at most 1.25 times. A 30 ms timer
 //                   that fills one rectangle, and all Chromium's processes together, are printed
 //                   too; the browser's own processes make that figure vary from run to run by more
 //                   than the page costs;
 //   tab-memory      peak resident memory of the tab's renderer process (/proc/<pid>/status VmHWM)
 //                   beside two_canvases.html: at most 1.3 times.
 // The first frame in Firefox and WebKit beside the same blank page is printed after them
-// (engines_first_frame.mjs).
+// (lib/engines_first_frame.mjs).
 //   node bench/web/budgets_bench.mjs
 import { statSync } from 'node:fs';
 import path from 'node:path';
 
-import { median, ms, requireFile, webBuild } from './common.mjs';
-import { folderSize } from './folder_size.mjs';
-import { engineFirstFrames } from './engines_first_frame.mjs';
-import { firstFrames } from './page_load.mjs';
-import { runCosts } from './run_cost.mjs';
+import { folderFiles } from '../../browsers/folder_files.mjs';
+import { median, ms, requireFile, webBuild } from './lib/common.mjs';
+import { engineFirstFrames } from './lib/engines_first_frame.mjs';
+import { firstFrames } from './lib/page_load.mjs';
+import { runCosts } from './lib/run_cost.mjs';
 
 // A page load here takes anything from about 50 to 160 ms, blank page or not: the medians need many.
 const LOADS = 21;
@@ -36,7 +36,8 @@ const MB = 1_000_000;
 
 requireFile(path.join(webBuild, 'index.html'), 'The web edition', 'Build it with `bash tools/dev.sh web`.');
 const script = statSync(path.join(webBuild, 'sprezolin.js')).size;
-const folder = folderSize(webBuild);
+const files = folderFiles(webBuild);
+const folder = { files: files.length, bytes: files.reduce((sum, { file }) => sum + statSync(file).size, 0) };
 const loads = await firstFrames(LOADS);
 const slowLoads = await firstFrames(LOADS, SLOWER);
 const costs = await runCosts(RUNS);

@@ -1,36 +1,42 @@
-// One spring frame in the web edition (WebAssembly under Node) beside the same frame on the
-// desktop (BM_spring_view_frame in sprezolin_bench): the same state, the time stepping through a
-// run, a fresh bitmap and the copy into the one shown each time. Prints both medians and their
-// ratio, in CPU time on both sides: the machine may be shared.
-//   node bench/web/frame_bench.mjs [build/web-build/spring_frame.js] [build/default/bench/sprezolin_bench]
-import { createRequire } from 'node:module';
+// One spring frame in Chromium beside the same frame natively. The browser side is
+// spring_frame.js (bench/web/spring_frame.cpp: a fresh bitmap, drawn and copied into the one
+// shown, in the state of BM_spring_view_frame) in pages/frame.html, alone and with the copy of its
+// pixels onto a canvas; the native side is BM_spring_view_frame from the Google Benchmark suite
+// (bench/frame_bench.cpp). Both in wall time per frame (a page cannot read its CPU time), medians
+// of seven repetitions.
+//   node bench/web/frame_bench.mjs [build/default/bench/sprezolin_bench]
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 
-import { nativeSpringFrame } from './native_frame.mjs';
+import { serveFolder } from '../../browsers/server.mjs';
+import { launchChromium, median, ms, ratio, requireFile, root } from './lib/common.mjs';
+import { nativeSpringFrame } from './lib/native_frame.mjs';
 
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-const webModule = path.resolve(process.argv[2] ?? path.join(root, 'build/web-build/spring_frame.js'));
-const nativeBench = path.resolve(process.argv[3] ?? path.join(root, 'build/default/bench/sprezolin_bench'));
-const repetitions = 5;
+const REPETITIONS = 7;
+const FRAMES = 3000;
+const nativeBench = path.resolve(process.argv[2] ?? path.join(root, 'build/default/bench/sprezolin_bench'));
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-
-async function webNsPerFrame() {
-  const sprezolin = await createRequire(import.meta.url)(webModule)();
-  const frame = sprezolin._sprezolin_spring_frame;
-  const time = (frames) => {
-    const start = process.cpuUsage();
-    for (let tick = 0; tick < frames; ++tick) frame(17, 0.017, 0.23, 0.6, (tick % 180) / 18);
-    const used = process.cpuUsage(start);
-    return ((used.user + used.system) * 1000) / frames;
-  };
-  time(2000);  // lets the engine compile the module's hot code first
-  return median(Array.from({ length: repetitions }, () => time(20000)));
+requireFile(path.join(root, 'build/web-build/spring_frame.js'), 'The frame module', 'Build it with `bash tools/dev.sh web`.');
+requireFile(nativeBench, 'The native benchmark', 'Build it with `cmake --build --preset default`.');
+const server = await serveFolder(root);
+const browser = await launchChromium();
+let compute, withCanvas;
+try {
+  const page = await (await browser.newContext({ deviceScaleFactor: 1 })).newPage();
+  await page.goto(`${server.origin}/bench/web/pages/frame.html`);
+  await page.waitForFunction(() => window.benchReady === true);
+  await page.evaluate(() => window.benchFrames(1000, true));  // lets the engine compile the hot code first
+  const alone = [], copied = [];
+  for (let i = 0; i < REPETITIONS; ++i) {
+    alone.push(await page.evaluate((n) => window.benchFrames(n, false), FRAMES));
+    copied.push(await page.evaluate((n) => window.benchFrames(n, true), FRAMES));
+  }
+  [compute, withCanvas] = [median(alone), median(copied)];
+} finally {
+  await browser.close();
+  await server.close();
 }
-
-const web = await webNsPerFrame();
-const native = nativeSpringFrame(nativeBench, repetitions).cpu;
-console.log(`spring frame, web (WebAssembly in Node ${process.versions.node}): ${(web / 1000).toFixed(2)} us`);
-console.log(`spring frame, desktop (native): ${(native / 1000).toFixed(2)} us`);
-console.log(`ratio web / desktop: ${(web / native).toFixed(2)}`);
+const native = nativeSpringFrame(nativeBench, REPETITIONS).real / 1e6;
+console.log(`spring frame in Chromium, WebAssembly alone:        ${ms(compute)}`);
+console.log(`spring frame in Chromium, with the copy to a canvas: ${ms(withCanvas)}`);
+console.log(`spring frame natively (BM_spring_view_frame):       ${ms(native)}`);
+console.log(`ratio Chromium / native: ${ratio(withCanvas, native)} with the canvas copy, ${ratio(compute, native)} without`);

@@ -4,9 +4,9 @@
 // shown). Each engine `loads` times in a fresh browser; medians, and the first opening's as a ratio
 // of the later ones'.
 //   node bench/web/info_window_bench.mjs [loads]
-import { median, ratio, serveFolder, webBuild } from './common.mjs';
-import { Page } from '../../tests/web/lib/page.mjs';
-import { until } from '../../tests/web/lib/wait.mjs';
+import { Page } from '../../browsers/page.mjs';
+import { until } from '../../browsers/wait.mjs';
+import { median, ratio, serveFolder, webBuild } from './lib/common.mjs';
 
 const LOADS = Number(process.argv[2] ?? 5);
 const OPENINGS = 4;
@@ -51,7 +51,7 @@ async function openings(open, url) {
 const server = await serveFolder(process.env.PAGE_DIR ?? webBuild);
 try {
   for (const engine of ['chromium', 'firefox', 'webkit']) {
-    const { open } = await import(`../../tests/web/lib/${engine}.mjs`);
+    const { open } = await import(`../../browsers/${engine}.mjs`);
     const first = [];
     const later = [];
     for (let i = 0; i < LOADS; ++i) {

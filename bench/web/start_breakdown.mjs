@@ -8,7 +8,7 @@
 //   node bench/web/start_breakdown.mjs [loads]
 import { setTimeout as sleep } from 'node:timers/promises';
 
-import { chromiumProcesses, launchChromium, median, serveFolder, webBuild } from './common.mjs';
+import { atRest, launchChromium, median, serveFolder, webBuild } from './lib/common.mjs';
 
 const LOADS = Number(process.argv[2] ?? 9);
 
@@ -92,17 +92,6 @@ async function loadOnce(browser, browserCdp, url) {
     return seen;
   } finally {
     await context.close();
-  }
-}
-
-async function atRest(browserCdp) {
-  const cpuMs = async () => (await chromiumProcesses(browserCdp)).reduce((sum, process) => sum + process.cpuTime * 1000, 0);
-  let [last, quiet] = [await cpuMs(), 0];
-  while (quiet < 2) {
-    await sleep(100);
-    const now = await cpuMs();
-    quiet = now - last < 20 ? quiet + 1 : 0;
-    last = now;
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The text masks of every text the drawing code writes, rendered on the desktop by its own text
 // renderer and kept as source: the web edition has no renderer that would give the same pixels.
-// glyph_table.cpp is written by tools/bake_glyphs.
+// glyph_table.cpp is written by tools/make/bake_glyphs.
 #include <cstddef>
 #include <cstdint>
 #include <span>

@@ -69,19 +69,6 @@ QString first_difference(TForm1& f, TImage* image) {
   return {};
 }
 
-// Lets the paints that were asked for reach the backing store, then tells what still differs.
-QString difference_after_paint(TForm1& f, TImage* image) {
-  QString diff;
-  for (int attempt = 0; attempt < 20; ++attempt) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    diff = first_difference(f, image);
-    if (diff.isEmpty()) break;
-    QTest::qWait(5);
-  }
-  return diff;
-}
-
 class RepaintTest : public QObject {
   Q_OBJECT
 
@@ -94,7 +81,8 @@ class RepaintTest : public QObject {
     f.Start1->trigger();
     f.Pauza1->trigger();  // ticks come from the test alone, so the clock adds no other segments
     for (int i = 0; i < 30; ++i) f.Timer1Timer(&f);
-    QTest::qWait(50);
+    // Those ticks' paints done, the recorders below see the next tick's alone.
+    QTRY_VERIFY(first_difference(f, f.wykres1).isEmpty() && first_difference(f, f.wykres2).isEmpty());
     PaintRecorder spring, plots;
     f.wykres1->installEventFilter(&spring);
     f.wykres2->installEventFilter(&plots);
@@ -147,10 +135,10 @@ class RepaintTest : public QObject {
     for (int step = 0; f.amp1->Position() != 0; ++step) {
       QVERIFY2(step < 200, "the run did not end");
       f.Timer1Timer(&f);
-      for (const auto& [image, name] : {std::pair{f.wykres1, "wykres1"}, std::pair{f.wykres2, "wykres2"}}) {
-        const QString diff = difference_after_paint(f, image);
-        QVERIFY2(diff.isEmpty(), qPrintable(QString("%1 after step %2: %3").arg(name).arg(step).arg(diff)));
-      }
+      // Once the paints that were asked for reach the backing store.
+      for (const auto& [image, name] : {std::pair{f.wykres1, "wykres1"}, std::pair{f.wykres2, "wykres2"}})
+        QTRY_VERIFY2(first_difference(f, image).isEmpty(),
+                     qPrintable(QString("%1 after step %2: %3").arg(name).arg(step).arg(first_difference(f, image))));
     }
   }
 };

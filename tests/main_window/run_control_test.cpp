@@ -11,17 +11,26 @@
 
 namespace {
 
-enum class State { Idle, Running, Paused, FreeRunning };
+// The last two are no states of a run: what state_of finds when the window breaks its own rules,
+// so that the case that shows it fails alone.
+enum class State { Idle, Running, Paused, FreeRunning, ControlsDisagree, PauzaOrKontynuacjaDisabled };
 enum class Setup { IdleZero, IdleAmp, Running, Paused, FreeZero, FreeAmp };
 enum class Event { MassRight, KsprRight, AmpRight, Start, Pauza, Kontynuacja, Tick };
 enum class Czas { Zero, Kept, Advanced };
+
+// How QCOMPARE names a state when it fails.
+char* toString(State s) {
+  static constexpr const char* kNames[] = {"Idle", "Running", "Paused", "FreeRunning",
+                                           "Start and the sliders disagree", "Pauza or Kontynuacja disabled"};
+  return qstrdup(kNames[static_cast<int>(s)]);
+}
 
 State state_of(const TForm1& f) {
   const bool free = f.Start1->isEnabled();
   // Start and the three sliders always move together; Pause and Continue are always available.
   if (f.amp1->isEnabled() != free || f.kspr1->isEnabled() != free || f.masa1->isEnabled() != free)
-    qFatal("Start and the sliders disagree");
-  if (!f.Pauza1->isEnabled() || !f.Kontynuacja1->isEnabled()) qFatal("Pauza or Kontynuacja disabled");
+    return State::ControlsDisagree;
+  if (!f.Pauza1->isEnabled() || !f.Kontynuacja1->isEnabled()) return State::PauzaOrKontynuacjaDisabled;
   const bool ticking = f.Timer1->running();
   if (free) return ticking ? State::FreeRunning : State::Idle;
   return ticking ? State::Running : State::Paused;
@@ -131,7 +140,13 @@ class RunControlTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(Unit1::czas >= 3.0 / 18 - 1e-12, 2000);
     f.Pauza1->trigger();
     const double held = Unit1::czas;
-    QTest::qWait(100);
+    // A timer of the same interval started at the pause shows when the paused one would have
+    // ticked three times.
+    TTimer witness(&f, 30);
+    int witnessed = 0;
+    witness.OnTimer = [&] { ++witnessed; };
+    witness.SetEnabled(true);
+    QTRY_VERIFY(witnessed >= 3);
     QCOMPARE(Unit1::czas, held);
   }
 

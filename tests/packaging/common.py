@@ -14,6 +14,7 @@ ICON_SIZES = (16, 32, 48)
 # Relative to the root of the installed tree, prefix /usr.
 FILES = {
     "usr/bin/sprezolin",
+    "usr/lib/sprezolin/plugins/wayland-decoration-client/libsprezolin_title_bar.so",
     f"usr/share/applications/{APP_ID}.desktop",
     f"usr/share/metainfo/{APP_ID}.metainfo.xml",
     *(f"usr/share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png" for n in ICON_SIZES),

@@ -1,4 +1,4 @@
-"""The committed icons are what tools/make_icon.py draws now, and the others are the 32 x 32
+"""The committed icons are what tools/make/make_icon.py draws now, and the others are the 32 x 32
 art in exactly its colours, none lost and none blended. ImageMagick reads every file,
 so a fault in our own PNG writer shows too."""
 import pathlib
@@ -24,12 +24,12 @@ def pixels(path):
 def main():
     def up_to_date():
         with tempfile.TemporaryDirectory() as out:
-            r = run(sys.executable, SOURCE / "tools" / "make_icon.py", out)
+            r = run(sys.executable, SOURCE / "tools" / "make" / "make_icon.py", out)
             check(r.returncode == 0, r.stderr)
             made = sorted(p.name for p in pathlib.Path(out).iterdir())
             check(made == sorted(f"sprezolin-{n}.png" for n in SIZES), made)
             stale = [n for n in made if (pathlib.Path(out) / n).read_bytes() != (RESOURCES / n).read_bytes()]
-            check(not stale, f"{stale} differ from what tools/make_icon.py draws: run it and commit")
+            check(not stale, f"{stale} differ from what tools/make/make_icon.py draws: run it and commit")
 
     def same_art():
         _, art = pixels(RESOURCES / "sprezolin-32.png")

@@ -18,7 +18,7 @@
 #include "platform/menu.h"
 #include "platform/scroll_bar.h"
 #include "platform/timer.h"
-#include "tools/desktop_startup.h"
+#include "platform/qt/desktop_startup.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
+import { until } from '../../browsers/wait.mjs';
+import { withPage } from '../../browsers/with_page.mjs';
 import { controlsFree, dialog, keysOn, runEnded, settlesOn } from './lib/app.mjs';
-import { withPage } from './lib/browser.mjs';
 import { desktop } from './lib/desktop.mjs';
 import { expectPicture, samePicture, snap } from './lib/pictures.mjs';
-import { until } from './lib/wait.mjs';
 
 const TEXT = 'Wybierz amplitudę drgań różną od zera !';
 

@@ -4,8 +4,8 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
-import { withPage } from './lib/browser.mjs';
-import { until } from './lib/wait.mjs';
+import { until } from '../../browsers/wait.mjs';
+import { withPage } from '../../browsers/with_page.mjs';
 
 const NOTICE = 'Nie udało się uruchomić programu Sprezolin w tej przeglądarce.';
 

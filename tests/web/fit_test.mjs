@@ -8,12 +8,12 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
+import { engine } from '../../browsers/paths.mjs';
+import { until } from '../../browsers/wait.mjs';
+import { withPage } from '../../browsers/with_page.mjs';
 import { dialog, menuItem } from './lib/app.mjs';
-import { withPage } from './lib/browser.mjs';
 import { desktop } from './lib/desktop.mjs';
-import { engine } from './lib/paths.mjs';
 import { difference } from './lib/pictures.mjs';
-import { until } from './lib/wait.mjs';
 
 // The main window at scale 1: its client area of 632 x 434, the menu bar's 19 rows and a border.
 const [W, H] = [634, 455];

@@ -4,11 +4,11 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
+import { until } from '../../browsers/wait.mjs';
+import { withPage } from '../../browsers/with_page.mjs';
 import { controlsFree, keysOn, runEnded, settlesOn, sliderState } from './lib/app.mjs';
-import { withPage } from './lib/browser.mjs';
 import { desktop } from './lib/desktop.mjs';
 import { changedColumns, digest, samePicture, snap } from './lib/pictures.mjs';
-import { until } from './lib/wait.mjs';
 
 // Lets the free-running time go on until the traces have grown by `columns`, then holds it.
 async function runFor(page, columns) {

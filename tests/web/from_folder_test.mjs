@@ -4,8 +4,8 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
+import { withPage } from '../../browsers/with_page.mjs';
 import { runEnded, settlesOn, sliderState, startRun } from './lib/app.mjs';
-import { withPage } from './lib/browser.mjs';
 import { desktop } from './lib/desktop.mjs';
 import { expectPicture } from './lib/pictures.mjs';
 

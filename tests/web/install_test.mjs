@@ -5,12 +5,12 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
+import { engine } from '../../browsers/paths.mjs';
+import { pngSize } from '../../browsers/png.mjs';
+import { until } from '../../browsers/wait.mjs';
+import { withPage } from '../../browsers/with_page.mjs';
 import { settlesOn } from './lib/app.mjs';
-import { withPage } from './lib/browser.mjs';
 import { desktop } from './lib/desktop.mjs';
-import { engine } from './lib/paths.mjs';
-import { pngSize } from './lib/png.mjs';
-import { until } from './lib/wait.mjs';
 
 // The page's worker has its copy once it is active: it takes the files before it activates.
 const workerActive = (page) => until('the page\'s service worker to be active', () =>
@@ -26,7 +26,10 @@ test('from a web address Chromium finds the page installable: its manifest, its 
   () => withPage(async (page) => {
     const cdp = await page.tab.cdp();
     const folder = new URL('./', await page.url()).href;
-    await until('the page names its manifest', () => page.evaluate(() => document.querySelector('link[rel="manifest"]') !== null));
+    // The page names its manifest at an idle moment after it has loaded.
+    const manifestNamed = () => until('the page names its manifest',
+      () => page.evaluate(() => document.querySelector('link[rel="manifest"]') !== null));
+    await manifestNamed();
     const { url, errors, data } = await cdp.send('Page.getAppManifest');
     assert.equal(url, `${folder}sprezolin.webmanifest`, 'the page\'s manifest');
     assert.deepEqual(errors, [], 'what Chromium found wrong in the manifest');
@@ -47,6 +50,7 @@ test('from a web address Chromium finds the page installable: its manifest, its 
     await page.started();
     assert.equal(await page.evaluate(() => navigator.serviceWorker.controller?.scriptURL), `${folder}service_worker.js`,
       'the page\'s own worker serves the page');
+    await manifestNamed();
     assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, [], 'why Chromium cannot install the page');
   }, { persistent: true }));
 
@@ -76,12 +80,12 @@ function noteWorkers() {
 test('opened from its folder the page names no manifest and asks for no service worker', () =>
   withPage(async (page) => {
     assert.equal(new URL(await page.url()).protocol, 'file:', 'the page was opened by its file:// address');
-    const named = await page.evaluate(() => document.querySelector('link[rel="manifest"]')?.href ?? null);
-    assert.equal(named, null, 'the page names a manifest, which the browser cannot load from a folder');
-    // The page would ask for its worker at an idle moment once it has loaded: this one comes later.
-    const asked = await page.evaluate(async () => {
+    // The page would name its manifest and ask for its worker at an idle moment once it has
+    // loaded: both are looked at after that one.
+    const { named, asked } = await page.evaluate(async () => {
       await new Promise((resolve) => (window.requestIdleCallback ?? setTimeout)(resolve));
-      return window.workersAskedFor;
+      return { named: document.querySelector('link[rel="manifest"]')?.href ?? null, asked: window.workersAskedFor };
     });
+    assert.equal(named, null, 'the page names a manifest, which the browser cannot load from a folder');
     assert.deepEqual(asked, [], 'the service workers the page asked for from its folder');
   }, { from: 'folder', initScript: noteWorkers }));

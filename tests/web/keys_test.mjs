@@ -10,11 +10,11 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
+import { engine } from '../../browsers/paths.mjs';
+import { until } from '../../browsers/wait.mjs';
+import { withPage } from '../../browsers/with_page.mjs';
 import { settlesOn } from './lib/app.mjs';
-import { withPage } from './lib/browser.mjs';
 import { desktop } from './lib/desktop.mjs';
-import { engine } from './lib/paths.mjs';
-import { until } from './lib/wait.mjs';
 
 // The modifier keys as browsers report them, with the state each adds to the keys after it.
 const OPTION = { key: 'Alt', code: 'AltLeft', alt: true };

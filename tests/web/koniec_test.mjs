@@ -3,26 +3,13 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
+import { until } from '../../browsers/wait.mjs';
+import { withPage } from '../../browsers/with_page.mjs';
+import { paints, untilNoTimerSet, watchActivity } from './lib/activity.mjs';
 import { controlsFree, keysOn, settlesOn, sliderState } from './lib/app.mjs';
-import { withPage } from './lib/browser.mjs';
 import { desktop } from './lib/desktop.mjs';
-import { until } from './lib/wait.mjs';
 
-// Ten intervals of the run timer: long enough for ticks that must not come to show.
-const TEN_TICKS_MS = 300;
 const ENDED = 'Program Sprezolin został zakończony.';
-
-// Runs in the page before its own scripts: counts what is painted on canvases, which goes on
-// where a canvas no longer in the page is still drawn on.
-function countPaints() {
-  const put = CanvasRenderingContext2D.prototype.putImageData;
-  window.paints = 0;
-  CanvasRenderingContext2D.prototype.putImageData = function (...args) {
-    ++window.paints;
-    return put.apply(this, args);
-  };
-}
-const paints = (page) => page.evaluate(() => window.paints);
 
 test('Alt+O during a run leaves the notice and a link that starts the program again', () =>
   withPage(async (page) => {
@@ -41,7 +28,7 @@ test('Alt+O during a run leaves the notice and a link that starts the program ag
       assert.equal(await page.role(role).count(), 0, `a ${role} is still there after Koniec`);
     // The pictures are gone from the page, but a timer running on would still paint them.
     const ended = await paints(page);
-    await new Promise((resolve) => setTimeout(resolve, TEN_TICKS_MS));
+    await untilNoTimerSet(page, 'after Koniec');
     assert.equal(await paints(page), ended, 'canvases are still painted after Koniec: the timer runs on');
 
     const box = await link.box();
@@ -54,4 +41,4 @@ test('Alt+O during a run leaves the notice and a link that starts the program ag
     assert.equal(await page.title(), 'Sprezolin');
     assert.equal((await sliderState(page, 'Amplituda')).now, 0, 'the program starts again at amplitude 0');
     assert.equal(await controlsFree(page), true, 'Start and the sliders are enabled again');
-  }, { initScript: countPaints }));
+  }, { initScript: watchActivity }));

@@ -4,23 +4,20 @@
 // database, one service worker for the page's folder and one cache, the worker's, holding files of
 // that folder alone. Chromium is offline and answers the folder's files itself, and nothing else;
 // Firefox and WebKit run in a network namespace with loopback alone, the page's files from the
-// local server (lib/browser.mjs). Either way the page has an http address, where it registers its
-// worker.
+// local server (browsers/with_page.mjs). Either way the page has an http address, where it
+// registers its worker.
 import assert from 'node:assert/strict';
-import { readdirSync, readFileSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import test from 'node:test';
 
+import { folderFiles } from '../../browsers/folder_files.mjs';
+import { webBuild } from '../../browsers/paths.mjs';
+import { until } from '../../browsers/wait.mjs';
+import { withPage } from '../../browsers/with_page.mjs';
 import { dialog, menuItem, runEnded, settlesOn, startRun } from './lib/app.mjs';
-import { withPage } from './lib/browser.mjs';
 import { desktop } from './lib/desktop.mjs';
-import { webBuild } from './lib/paths.mjs';
 import { expectPicture } from './lib/pictures.mjs';
-import { until } from './lib/wait.mjs';
-
-// The folder's files by their names in it ('fonts/info-windows.css').
-const folderFiles = () => readdirSync(webBuild, { recursive: true, withFileTypes: true }).filter((e) => e.isFile())
-  .map((e) => path.relative(webBuild, path.join(e.parentPath ?? e.path, e.name)).split(path.sep).join('/'));
 
 // The name the folder's worker gives its copy.
 const copyName = () => /const COPY = '([^']+)'/.exec(readFileSync(path.join(webBuild, 'service_worker.js'), 'utf8'))[1];
@@ -66,7 +63,7 @@ test('offline the page starts, runs and ends, and keeps nothing in the browser b
       page.evaluate(async () => (await navigator.serviceWorker.getRegistration())?.active?.state === 'activated'));
     const kept = await page.evaluate(keptInBrowser);
     const folder = new URL('./', address).href;
-    const files = folderFiles();
+    const files = folderFiles(webBuild).map(({ name }) => name);
     const copy = copyName();
     assert.deepEqual({ ...kept, caches: Object.keys(kept.caches) },
       { cookie: '', localStorage: [], sessionStorage: [], indexedDB: [], caches: [copy], serviceWorkers: [folder] },

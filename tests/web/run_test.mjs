@@ -4,16 +4,14 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
+import { until } from '../../browsers/wait.mjs';
+import { withPage } from '../../browsers/with_page.mjs';
+import { untilNoTimerSet, watchActivity } from './lib/activity.mjs';
 import { controlsFree, settlesOn, sliderState, runEnded, startRun } from './lib/app.mjs';
-import { withPage } from './lib/browser.mjs';
 import { desktop } from './lib/desktop.mjs';
 import { digest, expectPicture, samePicture, snap } from './lib/pictures.mjs';
-import { until } from './lib/wait.mjs';
 
 const RUN = ['amp=100', 'start', 'ticks=180'];
-// Ten intervals of the run timer: long enough for ticks that must not come to show.
-const TEN_TICKS_MS = 300;
-const tenTicks = () => new Promise((resolve) => setTimeout(resolve, TEN_TICKS_MS));
 
 // Where a picture of the page is in the desktop's sequence, at or after `from`; -1 if nowhere.
 const indexOf = (frames, id, value, from) => frames.findIndex((f, i) => i >= from && f[id] === value);
@@ -57,10 +55,10 @@ test('Alt+S at full amplitude runs the desktop\'s frames to the end, then frees 
     assert.equal(at.wykres1, run.frames.length - 1, 'the spring ends at rest as the last frame');
     await expectEndOfRun(page, run, 'after the run');
     const ended = { wykres1: await snap(page, 'wykres1'), wykres2: await snap(page, 'wykres2') };
-    await tenTicks();
+    await untilNoTimerSet(page, 'after the run');
     for (const id of ['wykres1', 'wykres2'])
       assert.ok(samePicture(ended[id], await snap(page, id)), `#${id} changed after the run: the timer still runs`);
-  }));
+  }, { initScript: watchActivity }));
 
 test('a second run clears the plots; Pauza holds it and Kontynuacja resumes it where it stood', () =>
   withPage(async (page) => {
@@ -76,7 +74,7 @@ test('a second run clears the plots; Pauza holds it and Kontynuacja resumes it w
     const held = { wykres1: await snap(page, 'wykres1'), wykres2: await snap(page, 'wykres2') };
     const at = indexOf(two.frames, 'wykres1', digest(held.wykres1), secondStart);
     assert.notEqual(at, -1, 'the paused spring is one of the second run\'s frames');
-    await tenTicks();
+    await untilNoTimerSet(page, 'while the run is paused');
     for (const id of ['wykres1', 'wykres2'])
       assert.ok(samePicture(held[id], await snap(page, id)), `#${id} changed while the run was paused`);
     assert.equal(await controlsFree(page), false, 'Start and the sliders stay disabled while paused');
@@ -86,4 +84,4 @@ test('a second run clears the plots; Pauza holds it and Kontynuacja resumes it w
     await page.alt('k');  // during a run it changes nothing
     await followRun(page, two.frames, at);
     await expectEndOfRun(page, two, 'after the second run');
-  }));
+  }, { initScript: watchActivity }));

@@ -4,10 +4,10 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
+import { until } from '../../browsers/wait.mjs';
+import { withPage } from '../../browsers/with_page.mjs';
 import { controlsFree, keysOn, runEnded } from './lib/app.mjs';
-import { withPage } from './lib/browser.mjs';
 import { focusShown, screenReaderControls } from './lib/screen_reader.mjs';
-import { until } from './lib/wait.mjs';
 
 const SPRING = 'Sprężyna zawieszona pod sufitem, na jej końcu kulka; znaczniki y0 pokazują położenie ' +
   'równowagi, wokół którego kulka drga.';

@@ -3,8 +3,8 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
+import { withPage } from '../../browsers/with_page.mjs';
 import { keysOn, settlesOn, settlesOnDigest, slider, sliderState } from './lib/app.mjs';
-import { withPage } from './lib/browser.mjs';
 import { desktop } from './lib/desktop.mjs';
 
 const M = 'Masa', K = 'Współczynnik sprężystości', A = 'Amplituda';

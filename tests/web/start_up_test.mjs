@@ -3,11 +3,11 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
+import { until } from '../../browsers/wait.mjs';
+import { withPage } from '../../browsers/with_page.mjs';
 import { menuItem, MENU, settlesOn, slider, sliderState } from './lib/app.mjs';
-import { withPage } from './lib/browser.mjs';
 import { desktop } from './lib/desktop.mjs';
 import { picture } from './lib/pictures.mjs';
-import { until } from './lib/wait.mjs';
 
 test('the first picture is the desktop\'s, under the title Sprezolin and the page\'s own icon', () =>
   withPage(async (page, { server }) => {

@@ -7,9 +7,9 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
+import { until } from '../../browsers/wait.mjs';
+import { withPage } from '../../browsers/with_page.mjs';
 import { controlsFree, menuItem } from './lib/app.mjs';
-import { withPage } from './lib/browser.mjs';
-import { until } from './lib/wait.mjs';
 
 const SEED = Number(process.env.SEED ?? 2);
 const EVENTS = 400;

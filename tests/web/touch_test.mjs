@@ -10,10 +10,10 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
+import { engine } from '../../browsers/paths.mjs';
+import { until } from '../../browsers/wait.mjs';
+import { withPage } from '../../browsers/with_page.mjs';
 import { dialog, keysOn, menuItem, slider, sliderState } from './lib/app.mjs';
-import { withPage } from './lib/browser.mjs';
-import { engine } from './lib/paths.mjs';
-import { until } from './lib/wait.mjs';
 
 const SCREENS = [
   { name: 'a laptop at 150 %', width: 1280, height: 720, scale: 1.5, touch: true },

@@ -17,6 +17,6 @@ foreach(name IN LISTS fresh)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${FONTS}/${name} ${OUT}/${name} RESULT_VARIABLE differs)
   if(differs)
     message(FATAL_ERROR "${FONTS}/${name} is not what make_web_fonts.py now writes (${OUT}/${name}): the texts "
-      "or Debian's fonts changed. If the change is meant, write them again: /usr/bin/python3 tools/make_web_fonts.py")
+      "or Debian's fonts changed. If the change is meant, write them again: /usr/bin/python3 tools/make/make_web_fonts.py")
   endif()
 endforeach()

@@ -1,14 +1,14 @@
 // docs/web-screenshot.png is what the page shows now, pixel for pixel: in Chromium, as the README
-// says. Render it again with `node tools/web_screenshot.mjs` when the change is meant.
+// says. Render it again with `node tools/make/web_screenshot.mjs` when the change is meant.
 import assert from 'node:assert/strict';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import test from 'node:test';
 
-import { outputDir, root } from './lib/paths.mjs';
-import { difference } from './lib/pictures.mjs';
-import { decodePng } from './lib/png.mjs';
-import { webScreenshot } from './lib/web_screenshot.mjs';
+import { root } from '../../browsers/paths.mjs';
+import { decodePng } from '../../browsers/png.mjs';
+import { webScreenshot } from '../../tools/make/web_screenshot.mjs';
+import { difference, outputDir } from './lib/pictures.mjs';
 
 test('docs/web-screenshot.png is what the page shows', async () => {
   const committed = path.join(root, 'docs/web-screenshot.png');
@@ -19,5 +19,5 @@ test('docs/web-screenshot.png is what the page shows', async () => {
     writeFileSync(path.join(outputDir, 'web-screenshot.png'), now);
   }
   assert.equal(differs, null, `the page no longer shows ${committed}: ${differs}; it shows ` +
-    `${path.join(outputDir, 'web-screenshot.png')}. If the change is meant: node tools/web_screenshot.mjs`);
+    `${path.join(outputDir, 'web-screenshot.png')}. If the change is meant: node tools/make/web_screenshot.mjs`);
 });

@@ -1,4 +1,4 @@
-// Made by tools/make_web_fonts.py from Debian's fonts-liberation2 and fonts-dejavu-core; see the licences beside this file.
+// Made by tools/make/make_web_fonts.py from Debian's fonts-liberation2 and fonts-dejavu-core; see the licences beside this file.
 // The main window's faces, added as the page is parsed, each ready as soon as it is made.
 'use strict';
 for (const [family, weight, style, data] of [

@@ -2,8 +2,8 @@
 // user does with them: keys on a slider, menu commands by their access keys, the end of a run.
 import assert from 'node:assert/strict';
 
+import { until } from '../../../browsers/wait.mjs';
 import { difference, digest, expectPicture, picture, snap } from './pictures.mjs';
-import { until } from './wait.mjs';
 
 export const SLIDERS = ['Masa', 'Współczynnik sprężystości', 'Amplituda'];
 export const MENU = ['Start', 'Pauza', 'Kontynuacja', 'Koniec', 'Pomoc'];
@@ -61,13 +61,13 @@ export async function runEnded(page, timeout = 30_000) {
     (await controlsFree(page)) && (await sliderState(page, 'Amplituda')).now === 0, { timeout, every: 50 });
 }
 
-// Waits until a canvas shows the desktop's picture, then checks it in full.
+// Waits until a canvas shows the desktop's picture on screen, then checks it in full.
 export async function settlesOn(page, id, expected, label, timeout = 15_000) {
   try {
     await until(`#${id} to show ${label}`, async () => {
       if ((await picture(page, id).count()) === 0) return false;
       const s = await snap(page, id);
-      return (s.bitmap ? difference(s.bitmap, expected) : difference(s.shot, expected, s.covered)) === null;
+      return difference(s.shot, expected, s.covered) === null;
     }, { timeout, every: 50 });
   } catch {
     // The full check below says how the picture differs.

@@ -5,8 +5,10 @@ import { mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 
-import { desktopTool, requireEnvironment } from './paths.mjs';
-import { decodePng } from './png.mjs';
+import { requireFile, root } from '../../../browsers/paths.mjs';
+import { decodePng } from '../../../browsers/png.mjs';
+
+const desktopTool = path.resolve(process.env.DESKTOP_PICTURES ?? path.join(root, 'build/default/tests/web/desktop_pictures'));
 
 const runs = new Map();
 
@@ -15,7 +17,8 @@ const runs = new Map();
 export function desktop(steps) {
   const key = steps.join(' ');
   if (!runs.has(key)) {
-    requireEnvironment();
+    requireFile(desktopTool, 'The desktop picture tool',
+      'Build the desktop with `cmake --build --preset default` (or set DESKTOP_PICTURES).');
     const dir = mkdtempSync(path.join(tmpdir(), 'desktop-pictures-'));
     execFileSync(desktopTool, [dir, ...steps], {
       env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LC_ALL: 'C.UTF-8', XDG_RUNTIME_DIR: dir },

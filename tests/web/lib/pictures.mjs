@@ -6,8 +6,11 @@ import { createHash } from 'node:crypto';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 
-import { outputDir } from './paths.mjs';
-import { encodePng } from './png.mjs';
+import { root } from '../../../browsers/paths.mjs';
+import { encodePng } from '../../../browsers/png.mjs';
+
+// Where a picture that differs from the desktop's is kept.
+export const outputDir = path.resolve(process.env.WEB_TEST_OUTPUT ?? path.join(root, 'build/web-test-output'));
 
 // Runs in the page: where the canvas is on screen (Chromium snaps a box at a fractional position
 // to whole pixels, rounding its origin), the rectangles of painting elements over it, its bitmap.
@@ -65,10 +68,9 @@ export async function snap(page, id) {
   return { id, shot, covered, covers: seen.covers, bitmap, cssWidth: width, cssHeight: height };
 }
 
-// The whole picture when it is known: the bitmap, else a screenshot nothing covers.
+// The whole picture: what is on screen where nothing covers it, else the bitmap.
 export function fullPixels(s) {
-  if (s.bitmap) return s.bitmap;
-  return s.covered.includes(1) ? null : s.shot;
+  return s.covered.includes(1) ? s.bitmap : s.shot;
 }
 
 export const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
@@ -125,18 +127,15 @@ export async function expectPicture(page, id, expected, label, { underDialog = f
   return s;
 }
 
-// Whether two snapshots of one canvas show the same: their bitmaps, else their screenshots
-// wherever neither is covered.
+// Whether two snapshots of one canvas show the same on screen, wherever neither is covered.
 export function samePicture(a, b) {
-  if (a.bitmap && b.bitmap) return a.bitmap.rgba.equals(b.bitmap.rgba);
   const covered = a.covered.map((c, i) => c | b.covered[i]);
   return difference(a.shot, b.shot, covered) === null;
 }
 
-// The columns in which two snapshots of one canvas differ, left to right.
+// The columns in which two snapshots of one canvas differ on screen, left to right.
 export function changedColumns(a, b) {
-  const [pa, pb, covered] = a.bitmap && b.bitmap ? [a.bitmap, b.bitmap, null]
-    : [a.shot, b.shot, a.covered.map((c, i) => c | b.covered[i])];
+  const [pa, pb, covered] = [a.shot, b.shot, a.covered.map((c, i) => c | b.covered[i])];
   const columns = new Set();
   for (let p = 0; p < pa.width * pa.height; ++p)
     if (!covered?.[p] && pa.rgba.readUInt32BE(p * 4) !== pb.rgba.readUInt32BE(p * 4)) columns.add(p % pa.width);

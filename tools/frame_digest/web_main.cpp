@@ -1,4 +1,0 @@
-// The web edition's digests: text from the baked masks.
-#include "tools/frame_digest/frame_digest.h"
-
-int main(int argc, char** argv) { return frame_digest_main(argc, argv); }
