@@ -140,8 +140,10 @@ case "${1:-}" in
     ;;
   bench-web)
     # In Chromium: one frame beside the native one, as a ratio; then the page's budgets side by
-    # side (folder size, first frame beside a blank canvas page, CPU and memory of a run beside a
-    # timer that fills a rectangle), each as a ratio against its budget.
+    # side (sizes, the first frame from the navigation's start beside the main window as still
+    # HTML, from a folder and from a server, a run's main-thread time and memory beside two
+    # canvases), each as a ratio against its budget, with the first frame's ratios in Firefox and
+    # WebKit and the calls between the page and the program per event.
     install_missing
     build
     build web

@@ -1,5 +1,6 @@
-// Where the web edition's start goes, from the making of the document to its first frame on
-// screen, in Chromium, medians of several loads each taken once the browser is at rest:
+// Where the web edition's start goes, from the start of the navigation to its first frame
+// (lib/first_frame.mjs) and on to that frame on screen, in Chromium, from a local server, medians
+// of several loads each taken once the browser is at rest:
 //  - from hooks the page gets before its own scripts: the main window's faces made from their
 //    bytes, sprezolin.js fetched, the module's factory (the WebAssembly's base64 decoded, compiled,
 //    instantiated) and the program's start (its window built and drawn);
@@ -9,6 +10,7 @@
 import { setTimeout as sleep } from 'node:timers/promises';
 
 import { atRest, launchChromium, median, serveFolder, webBuild } from './lib/common.mjs';
+import { SPRING_PICTURE, watchFirstFrame } from './lib/first_frame.mjs';
 
 const LOADS = Number(process.argv[2] ?? 9);
 
@@ -62,11 +64,13 @@ async function loadOnce(browser, browserCdp, url) {
   try {
     const page = await context.newPage();
     await page.addInitScript(hooks);
+    await page.addInitScript(watchFirstFrame, SPRING_PICTURE);
     await atRest(browserCdp);
     await browser.startTracing(page, { categories: ['devtools.timeline', 'v8', 'disabled-by-default-v8.compile', 'blink.user_timing',
       'loading'] });
     await page.goto(url);
-    await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
+    await page.waitForFunction(() => window.firstFrameMs !== undefined &&
+      performance.getEntriesByName('first-contentful-paint').length > 0);
     await sleep(100);
     const { traceEvents } = JSON.parse((await browser.stopTracing()).toString());
     const seen = await page.evaluate(() => {
@@ -74,10 +78,11 @@ async function loadOnce(browser, browserCdp, url) {
       return {
         ...window.startSpent,
         document: window.documentMadeMs,
+        pageCame: performance.getEntriesByType('navigation')[0].responseEnd,
         scriptAsked: script.fetchStart,
         scriptCame: script.responseEnd,
+        frame: window.firstFrameMs,
         presented: performance.getEntriesByName('first-contentful-paint')[0].startTime,
-        origin: performance.timeOrigin,
       };
     });
     // The trace's clock is in microseconds of its own; the renderer's main thread names itself.
@@ -107,10 +112,10 @@ try {
   await server.close();
 }
 const m = (key) => median(loads.map((l) => l[key] ?? 0)).toFixed(1);
-const at = (key) => median(loads.map((l) => l[key] - l.document)).toFixed(1);
 console.log(`the start of the web edition in Chromium, medians of ${LOADS} loads, in ms`);
-console.log(`  on the clock, from the making of the document: sprezolin.js asked for at ${at('scriptAsked')}, ` +
-  `come at ${at('scriptCame')}, run at ${at('programScriptRunMs')}; first frame on screen at ${at('presented')}`);
+console.log(`  on the clock, from the start of the navigation: index.html come at ${m('pageCame')}, the document made at ` +
+  `${m('document')}, sprezolin.js asked for at ${m('scriptAsked')}, come at ${m('scriptCame')}, run at ${m('programScriptRunMs')}; ` +
+  `the first frame at ${m('frame')}, on screen at ${m('presented')}`);
 console.log(`  in the page's script: the main window's faces ${m('faces')}; the module's factory ${m('factory')}, of which ` +
   `base64 ${m('base64')}, compile ${m('compile')}, instantiate ${m('instantiate')}; the program's start ${m('start')}`);
 console.log(`  on the main thread: ${Object.keys(MAIN_THREAD).map((what) => `${what} ${m(what)}`).join(', ')}`);

@@ -8,19 +8,22 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 
-import { root } from './common.mjs';
+import { launchChromium, root, serveFolder, webBuild } from './common.mjs';
 
-// Writes the page into a new folder, from the web edition at `programUrl`: { folder, remove }.
-export async function stillWindow(browser, programUrl) {
-  const context = await browser.newContext({ viewport: { width: 1024, height: 768 }, deviceScaleFactor: 1 });
+// Writes the page into a new folder, from the web edition (build/web, or PAGE_DIR) as Chromium
+// shows it: { folder, remove }.
+export async function stillWindow() {
+  const program = await serveFolder(process.env.PAGE_DIR ?? webBuild);
+  const browser = await launchChromium();
   let app;
   try {
-    const page = await context.newPage();
-    await page.goto(programUrl);
+    const page = await (await browser.newContext({ viewport: { width: 1024, height: 768 }, deviceScaleFactor: 1 })).newPage();
+    await page.goto(`${program.origin}/`);
     await page.waitForFunction(() => !document.getElementById('app').hasAttribute('aria-busy'));
     app = await page.evaluate(() => document.getElementById('app').outerHTML);
   } finally {
-    await context.close();
+    await browser.close();
+    await program.close();
   }
   const css = readFileSync(path.join(root, 'web', 'page.css'), 'utf8');
   const faces = readFileSync(path.join(root, 'web', 'fonts', 'main-window.js'), 'utf8');
