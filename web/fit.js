@@ -8,7 +8,6 @@
 'use strict';
 
 (() => {
-  const page = SprezolinPage;
   const SMALL_PIXELS = 2.5;  // device pixels per CSS pixel from which whole multiples no longer matter
 
   const room = () => [document.documentElement.clientWidth, document.documentElement.clientHeight];

@@ -4,8 +4,6 @@
 'use strict';
 
 (() => {
-  const page = SprezolinPage;
-
   document.addEventListener('keydown', (event) => {
     const top = page.topDialog();
     // With no window left (the program ended or failed) Tab is the browser's, to reach the notice's link.

@@ -1,11 +1,11 @@
-// The decimal separator of the browser's language, which stands for the regional settings.
-// Asking Intl for it costs some 10 to 40 ms the first time, so the page asks once it is idle
-// after its first frame. Until then the program has a point, which nothing shows: the labels keep
-// their layout captions until a slider first moves, and a slider asks first (settleLanguage).
+// The decimal separator of the browser's language, which stands for the regional settings, given
+// to the program with settings_changed. Asking Intl for it costs some 10 to 40 ms the first time,
+// so the page asks once it is idle after its first frame. Until then the program has a point,
+// which nothing shows: the labels keep their layout captions until a slider first moves, and a
+// slider asks first (settleLanguage).
 'use strict';
 
 (() => {
-  const page = SprezolinPage;
   let known = null;  // the separator, once asked
 
   // The first of the browser's languages that Intl takes: WebKitGTK, where the environment sets
@@ -25,17 +25,15 @@
     return '.';
   }
 
-  page.decimalSeparator = () => (known ?? '.').codePointAt(0);
-
   // Asks for the separator unless it is known, and tells the program when it is not its point.
   page.settleLanguage = () => {
     if (known !== null) return;
     known = separator();
-    if (known !== '.') page.call('settings_changed');
+    if (known !== '.') program.settingsChanged(known.codePointAt(0));
   };
 
   window.addEventListener('languagechange', () => {
     known = separator();
-    page.call('settings_changed');
+    program.settingsChanged(known.codePointAt(0));
   });
 })();

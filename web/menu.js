@@ -3,7 +3,6 @@
 'use strict';
 
 (() => {
-  const page = SprezolinPage;
   let bar = null;
   let active = null;     // the bar item the keyboard is on, in the bar's keyboard mode
   let openSlot = null;   // the drop-down whose menu is shown
@@ -125,6 +124,7 @@
   }
 
   // A command runs once the menu is left, so that a window it opens takes the focus from there.
+  // The program hears of enabled commands alone: this is where their state is checked.
   function choose(item) {
     if (!enabled(item)) return;
     if (item.dropDown) {
@@ -133,7 +133,7 @@
       return;
     }
     leave(true);
-    page.call('clicked', item.handle);
+    program.clicked(item.handle);
   }
 
   function neighbour(items, from, step) {
@@ -255,5 +255,5 @@
   });
 
   page.menu = { keyDown, leave };
-  page.setAccessKey = (handle, character, letter) => setAccessKey(page.element(handle), character, letter);
+  SprezolinPage.setAccessKey = (handle, character, letter) => setAccessKey(page.element(handle), character, letter);
 })();

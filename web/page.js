@@ -1,41 +1,51 @@
-// The page side of Sprezolin's window layer: the table of functions that the program calls
-// (platform/web/page.cpp names them), the elements its widgets stand on, and the one way back
-// into the program. The files bundled after this one add their parts to the table: windows.js
-// the windows and dialogs, pictures.js the canvases, scroll_bar.js and menu.js their kinds,
-// text_box.js the read-only text boxes, keys.js the keyboard, fit.js the windows' place on
-// screen, language.js the decimal separator, status.js the status messages for screen readers,
-// install.js the manifest and the service worker; start.js, at the end of the page's body, the
-// program's start and the notices that stand in the window's place.
+// The page side of Sprezolin's window layer. SprezolinPage is the program's interface alone: the
+// calls it makes into the page, which the seam's one table declares (platform/web/page_calls.txt),
+// each defined by the script of its job; page_calls.js, written from that table, applies the
+// batch of calls that the program answers each event with, and gives `program`, whose functions
+// send the events. `page` holds what the page's scripts share among themselves. The build writes
+// these scripts into one block of the page (tools/build/inline_page.mjs), so that nothing else sees
+// their names. This file is first; then, in the order they run, fonts/main-window.js the main
+// window's faces, windows.js the windows and dialogs, pictures.js the canvases, scroll_bar.js and
+// menu.js their kinds, text_box.js the read-only text boxes, keys.js the keyboard, fit.js the
+// windows' place on screen, language.js the decimal separator, status.js the status messages for
+// screen readers, install.js the manifest and the service worker, start.js the program's start and
+// the notices that stand in the window's place, page_calls.js the dispatch.
 // The browser is asked to compile every function of these scripts as it parses them, while
 // sprezolin.js is still on its way, instead of each on its first call during the program's
 // start (which took 3 to 6 ms more of the start in Chromium):
 //# allFunctionsCalledOnLoad
 'use strict';
 
-const SprezolinPage = (() => {
-  const page = { kinds: {} };  // kind -> function(handle, parent element) that builds one
-  const elements = new Map();  // widget handle -> element
-  let program = null;
-  let failed = false;
+const SprezolinPage = {};
+const page = { kinds: {} };  // kinds: kind -> function(handle, parent element) that builds one
 
-  // Every call into the program goes through here: once it has failed, it is not called again,
-  // and the page says so instead of going on half alive.
-  page.call = (name, ...args) => {
-    if (failed || !program) return undefined;
-    try {
-      return program['_sprezolin_' + name](...args);
-    } catch (error) {
-      page.fail(error);
-      return undefined;
-    }
-  };
-  page.attach = (instance) => { program = instance; };
-  page.memory = () => program.HEAPU8;
+// Every event goes through here: one call into the program, with the page's clock and the focus
+// first, answered by the batch of the program's calls into the page, which is applied at once.
+// Once the program has failed it is not called again, and the page says so instead of going on
+// half alive.
+const program = (() => {
+  let module = null;
+  let failed = false;
+  page.attach = (instance) => { module = instance; };
+  page.memory = () => module.HEAPU8;
   page.stop = () => {
     const first = !failed;
     failed = true;
     return first;
   };
+  const send = (name, ...args) => {
+    if (failed || !module) return;
+    try {
+      applyBatch(module.HEAPU8.buffer, module[name](...args));
+    } catch (error) {
+      page.fail(error);
+    }
+  };
+  return programEvents(send, { now: () => performance.now(), focused: () => document.activeElement?.handle ?? 0 });
+})();
+
+(() => {
+  const elements = new Map();  // widget handle -> element
 
   // The bytes that a page script carries in base64: the browser's own decoder, where it has one,
   // takes a fraction of a millisecond for the program's 95 KB, where a loop in script takes five.
@@ -60,11 +70,11 @@ const SprezolinPage = (() => {
     const el = document.createElement('button');
     el.type = 'button';
     el.className = 'widget button';
-    el.addEventListener('click', () => page.call('clicked', handle));
+    el.addEventListener('click', () => program.clicked(handle));
     return el;
   };
 
-  page.create = (handle, parent, kind) => {
+  SprezolinPage.create = (handle, parent, kind) => {
     const owner = page.element(parent);
     const el = kinds[kind](handle, owner);
     el.handle = handle;
@@ -72,15 +82,15 @@ const SprezolinPage = (() => {
     if (owner && !el.isConnected) (owner.content ?? owner).append(el);
   };
 
-  page.destroy = (handle) => {
+  SprezolinPage.destroy = (handle) => {
     const el = page.element(handle);
     if (!el) return;
-    page.closeModal(handle);
+    SprezolinPage.closeModal(handle);
     elements.delete(handle);
     el.remove();
   };
 
-  page.setGeometry = (handle, left, top, width, height) => {
+  SprezolinPage.setGeometry = (handle, left, top, width, height) => {
     const el = page.element(handle);
     const box = el.content && el.classList.contains('dialog') ? el.content : el;
     if (!el.sizeOnly && box === el) {
@@ -96,7 +106,7 @@ const SprezolinPage = (() => {
     }
   };
 
-  page.setText = (handle, text) => {
+  SprezolinPage.setText = (handle, text) => {
     const el = page.element(handle);
     if (el.setCaption) el.setCaption(text);
     else if (el.captionText) el.captionText.textContent = text;
@@ -106,7 +116,7 @@ const SprezolinPage = (() => {
 
   // The policy in index.html refuses style attributes in markup, not styles set from a script:
   // the formats come as data-style and are applied here.
-  page.setHtml = (handle, html) => {
+  SprezolinPage.setHtml = (handle, html) => {
     const el = page.element(handle);
     el.innerHTML = html;
     for (const styled of el.querySelectorAll('[data-style]')) {
@@ -123,11 +133,11 @@ const SprezolinPage = (() => {
     return el.classList.contains('dialog') ? el.content : el;
   };
 
-  page.setStyle = (handle, declarations) => {
+  SprezolinPage.setStyle = (handle, declarations) => {
     dialogOrElement(handle).style.cssText += declarations;
   };
 
-  page.setAttribute = (handle, name, value) => {
+  SprezolinPage.setAttribute = (handle, name, value) => {
     const el = dialogOrElement(handle);
     if (value === '') el.removeAttribute(name);
     else el.setAttribute(name, value);
@@ -135,7 +145,7 @@ const SprezolinPage = (() => {
 
   // What a screen reader says of an element beyond its name, as hidden text it points to:
   // WebKitGTK has no aria-description.
-  page.setDescription = (handle, text) => {
+  SprezolinPage.setDescription = (handle, text) => {
     const el = page.element(handle);
     if (!el.description) {
       el.description = document.createElement('span');
@@ -147,19 +157,27 @@ const SprezolinPage = (() => {
     el.description.textContent = text;
   };
 
-  page.setEnabled = (handle, enabled) => page.element(handle).setEnabled(enabled);
-  page.sliderState = (handle, ...state) => page.element(handle).setState(...state);
-  page.scrollTo = (handle, top) => { page.element(handle).scrollTop = top; };
-  page.setTitle = (title) => { document.title = title; };
-  page.setIcon = (name) => {
+  SprezolinPage.setEnabled = (handle, enabled) => page.element(handle).setEnabled(enabled);
+  SprezolinPage.sliderState = (handle, ...state) => page.element(handle).setState(...state);
+  SprezolinPage.scrollTo = (handle, top) => { page.element(handle).scrollTop = top; };
+  SprezolinPage.setTitle = (title) => { document.title = title; };
+  SprezolinPage.setIcon = (name) => {
     for (const link of document.querySelectorAll('link[rel="icon"]')) link.href = `${name}-${link.sizes.value.split('x')[0]}.png`;
   };
-  page.setColourVariable = (name, rgb) =>
+  SprezolinPage.setColourVariable = (name, rgb) =>
     document.documentElement.style.setProperty(name, '#' + (rgb >>> 0).toString(16).padStart(6, '0'));
 
-  page.schedule = (id, ms) => setTimeout(() => page.call('scheduled', id), ms);
-  page.cancel = (timeout) => clearTimeout(timeout);
-  page.endLater = () => setTimeout(() => page.call('end_program'), 0);
-
-  return page;
+  // The program's tasks for later, by its ids: the page's timeout of each. The time comes on the
+  // page's clock, and the wait is counted from now, whole milliseconds, never short.
+  const timeouts = new Map();
+  SprezolinPage.scheduleTask = (id, at) => {
+    timeouts.set(id, setTimeout(() => {
+      timeouts.delete(id);
+      program.scheduled(id);
+    }, Math.max(0, Math.ceil(at - performance.now()))));
+  };
+  SprezolinPage.cancelTask = (id) => {
+    clearTimeout(timeouts.get(id));
+    timeouts.delete(id);
+  };
 })();

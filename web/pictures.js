@@ -3,9 +3,6 @@
 'use strict';
 
 (() => {
-  const page = SprezolinPage;
-  const decoded = new Map();  // RGBA pixels waiting for the program to take them, by handle
-
   page.kinds.image = () => {
     const el = document.createElement('canvas');
     el.className = 'widget image';
@@ -21,7 +18,7 @@
   // It is made again when the memory has grown (it is then a new buffer) or the picture moved.
   // The canvases are kept in the processor's memory (willReadFrequently): WebKit's page process
   // died now and then while a run animated a canvas that it kept for the graphics card.
-  page.paint = (handle, at, width, height, left, top, right, bottom) => {
+  SprezolinPage.paint = (handle, at, width, height, left, top, right, bottom) => {
     const canvas = page.element(handle);
     if (!canvas) return;
     const heap = page.memory();
@@ -35,7 +32,10 @@
     canvas.context.putImageData(canvas.picture, 0, 0, left, top, right - left, bottom - top);
   };
 
-  page.decodeJpeg = async (handle, bytes) => {
+  // The picture goes straight into the control's bitmap, at its own size from the top-left corner,
+  // clipped, row by row: its pixels are the bitmap's R, G, B, A bytes already. A control gone
+  // meanwhile takes nothing: its bitmap went with it.
+  SprezolinPage.decodeJpeg = async (handle, bytes, at, width, height) => {
     let bitmap;
     try {
       bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/jpeg' }), {
@@ -45,16 +45,13 @@
     } catch {
       return;  // not a picture the browser can decode: the control stays as it was
     }
-    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-    const context = canvas.getContext('2d', { willReadFrequently: true });
+    const [w, h] = [Math.min(bitmap.width, width), Math.min(bitmap.height, height)];
+    if (!page.element(handle) || w === 0 || h === 0) return;
+    const context = new OffscreenCanvas(w, h).getContext('2d', { willReadFrequently: true });
     context.drawImage(bitmap, 0, 0);
-    decoded.set(handle, context.getImageData(0, 0, bitmap.width, bitmap.height).data);
-    try {
-      page.call('picture_decoded', handle, bitmap.width, bitmap.height);
-    } finally {
-      decoded.delete(handle);
-    }
+    const rgba = context.getImageData(0, 0, w, h).data;
+    const memory = page.memory();
+    for (let y = 0; y < h; ++y) memory.set(rgba.subarray(y * w * 4, (y + 1) * w * 4), at + y * width * 4);
+    program.pictureDecoded(handle, w, h);
   };
-
-  page.takePicture = (handle, at) => page.memory().set(decoded.get(handle), at);
 })();

@@ -1,10 +1,10 @@
 // The sliders: a horizontal scroll bar drawn as the desktop's, with its two end arrows, trough
-// and thumb. The page only asks for positions; the C++ side keeps the position, runs OnChange
-// when it really changes and sends the new state back (setState).
+// and thumb. The page only asks for positions, and only while the slider is enabled (move): the
+// C++ side keeps the position, runs OnChange when it really changes and sends the new state back
+// (sliderState).
 'use strict';
 
 (() => {
-  const page = SprezolinPage;
   const kArrow = 13;        // each end arrow, without the line between it and the trough
   const kThumb = 28;        // with its two edge lines, which lie on the trough's at the ends
   const kFirstDelay = 500;  // a held arrow or trough steps again after this, then every kRepeat
@@ -40,9 +40,9 @@
     const span = () => parseInt(el.style.width, 10) - 2 * kArrow - kThumb;
     const move = (position) => {
       const to = Math.min(state.max, Math.max(state.min, position));
-      if (to === state.position) return;
+      if (!state.enabled || to === state.position) return;
       page.settleLanguage();  // the label that follows shows a number
-      page.call('slider_moved', handle, to);
+      program.sliderMoved(handle, to);
     };
 
     el.setState = (min, max, position, enabled) => {
@@ -54,7 +54,7 @@
     };
 
     el.addEventListener('keydown', (event) => {
-      if (!state.enabled || event.altKey || event.ctrlKey || event.metaKey) return;
+      if (event.altKey || event.ctrlKey || event.metaKey) return;
       const steps = { ArrowLeft: -1, ArrowUp: -1, PageUp: -1, ArrowRight: 1, ArrowDown: 1, PageDown: 1 };
       if (event.key in steps) move(state.position + steps[event.key]);
       else if (event.key === 'Home') move(state.min);
@@ -101,6 +101,7 @@
       return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
     };
 
+    // A disabled slider takes no focus from the pointer either.
     el.addEventListener('pointerdown', (event) => {
       if (event.button !== 0) return;
       event.preventDefault();

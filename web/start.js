@@ -1,12 +1,15 @@
 // The program's start, and the notices that take its window's place: it could not start, it
 // stopped with an error, or it has ended (Koniec). sprezolin.js may be missing or blocked, the
 // browser may lack WebAssembly or refuse to compile it, and the module may abort while it starts:
-// each ends in fail().
+// each ends in fail(). The start comes when the parser reaches the end of the page's body, whose
+// last script (parsed.js) says so: then the page's elements are there, and sprezolin.js has run or
+// failed to come. Waiting for the document's readyState instead put the start a task later, where
+// the browser could draw a frame without the window first (some 2 ms later at full speed, 5 to 9
+// ms with the processor slowed four times).
 'use strict';
 
 (() => {
-  const page = SprezolinPage;
-  const notice = document.getElementById('failure');
+  let notice = null;
   let running = false;
 
   function restartLink() {
@@ -37,7 +40,7 @@
 
   // The focus goes to the link, from the window that is gone: a screen reader says the link with
   // the notice as its description, and Enter starts the program again.
-  page.showEndNotice = () => {
+  SprezolinPage.showEndNotice = () => {
     page.clearWindows();
     const end = page.div('notice end-notice');
     const text = document.createElement('p');
@@ -63,8 +66,8 @@
     page.settleLanguage();
   }
 
-  // sprezolin.js ran before this script, or failed to come: the page's head waits for it.
   function start() {
+    notice = document.getElementById('failure');
     // From here on this script says whether the program failed; the style sheet need not.
     notice.hidden = true;
     notice.classList.remove('waiting');
@@ -79,11 +82,11 @@
       page.fail(error);
       return;
     }
-    page.call('start');
+    program.start();
     page.app().removeAttribute('aria-busy');
     running = true;
     requestAnimationFrame(() => (window.requestIdleCallback ?? setTimeout)(afterFirstFrame));
   }
 
-  start();
+  document.addEventListener('sprezolin-parsed', start, { once: true });
 })();

@@ -4,12 +4,11 @@
 'use strict';
 
 (() => {
-  const page = SprezolinPage;
   const region = page.div('for-screen-readers', 'status');
   region.setAttribute('aria-live', 'polite');
   document.addEventListener('DOMContentLoaded', () => document.body.append(region));
 
-  page.announce = (text) => {
+  SprezolinPage.announce = (text) => {
     const message = document.createElement('span');
     message.textContent = text;
     region.replaceChildren(message);

@@ -7,8 +7,6 @@
 'use strict';
 
 (() => {
-  const page = SprezolinPage;
-
   function textBox(className) {
     const el = page.div('widget ' + className, 'textbox');
     el.tabIndex = 0;

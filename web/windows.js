@@ -4,7 +4,6 @@
 'use strict';
 
 (() => {
-  const page = SprezolinPage;
   const { div, element } = page;
   const modals = [];  // open dialogs, the top one last
 
@@ -44,7 +43,7 @@
     return el;
   };
   page.kinds.dialog = (handle) => {
-    const el = dialogFrame('dialog', () => page.call('close_box', handle));
+    const el = dialogFrame('dialog', () => program.closeBox(handle));
     document.getElementById('dialogs').append(el);
     return el;
   };
@@ -54,16 +53,14 @@
   const takesInput = (win) => !win.hidden && !win.inert && !win.closest('[inert]');
   page.focusable = (el) => el.isConnected && el.getAttribute('aria-disabled') !== 'true' && !el.hidden;
 
-  page.focus = (handle) => {
+  SprezolinPage.focus = (handle) => {
     const el = element(handle);
     const win = windowOf(el);
     if (win && !takesInput(win)) win.pendingFocus = el;
     else el.focus({ preventScroll: true });
   };
 
-  page.focused = () => document.activeElement?.handle ?? 0;
-
-  page.setTabOrder = (handle, controls) => { element(handle).tabOrder = controls; };
+  SprezolinPage.setTabOrder = (handle, controls) => { element(handle).tabOrder = controls; };
 
   page.topWindow = () => modals.at(-1) ?? page.app().querySelector('.window:not([hidden])');
   page.topDialog = () => modals.at(-1);
@@ -85,7 +82,7 @@
     if (wanted && page.focusable(wanted)) wanted.focus({ preventScroll: true });
   }
 
-  page.showWindow = (handle) => {
+  SprezolinPage.showWindow = (handle) => {
     const win = element(handle);
     win.hidden = false;
     page.place(win);
@@ -108,10 +105,10 @@
     giveFocus(el);
   }
 
-  page.openModal = (handle) => open(element(handle));
+  SprezolinPage.openModal = (handle) => open(element(handle));
 
   // Closes the dialog if it is open, the focus going back where it was before it opened.
-  page.closeModal = (handle) => {
+  SprezolinPage.closeModal = (handle) => {
     const at = modals.findIndex((m) => m.handle === handle);
     if (at < 0) return;
     const [el] = modals.splice(at, 1);
@@ -124,10 +121,10 @@
   // The error box: the page's own dialog, since the program waits for no answer. OK, Enter,
   // Esc and the close box all close it.
   let errorBoxes = 0;
-  page.errorBox = (caption, text) => {
+  SprezolinPage.errorBox = (caption, text) => {
     const handle = -(++errorBoxes);
     const close = () => {
-      page.closeModal(handle);
+      SprezolinPage.closeModal(handle);
       el.remove();
     };
     const el = dialogFrame('alertdialog', close);

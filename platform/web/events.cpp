@@ -1,70 +1,60 @@
-// The page's way into the program: one exported function per kind of event (web/page.js calls
-// them as Module._sprezolin_...). Each finds its widget by handle, since an event may come after
-// its widget is gone, and does nothing once the program has ended.
-#include <emscripten/emscripten.h>
-
-#include <cstdint>
-#include <vector>
-
+// The program's handlers of the page's events (the table of the seam, platform/web/page_calls.txt,
+// names them and their arguments; page_calls.cpp exports them). Each finds its widget by handle,
+// since an event may come after its widget is gone, and does nothing once the program has ended.
 #include "native_types.h"
 #include "platform/web/hooks.h"
 #include "platform/web/page.h"
 
 namespace {
 
-template <class Handler>
-void dispatch(Handler handler) {
-  if (program_ended()) return;
-  handler();
+// What every event ends with: what it changed in the pictures and documents, and the sliders'
+// spoken values, to the page, each once.
+void show_changes() {
   native::show_changes();
   refresh_slider_values();
 }
 
 template <class Event>
 void to_widget(int handle, Event event) {
-  dispatch([=] {
+  handle_event([=] {
     if (native::Widget* widget = native::Widget::find(handle)) event(*widget);
   });
 }
 
 }  // namespace
 
-extern "C" {
-
-EMSCRIPTEN_KEEPALIVE void sprezolin_scheduled(int id) {
-  dispatch([id] { page::run_scheduled(id); });
+void handle_event(const std::function<void()>& handler) {
+  if (program_ended()) return;
+  handler();
+  show_changes();
 }
 
-// The position the user asked for on a slider.
-EMSCRIPTEN_KEEPALIVE void sprezolin_slider_moved(int handle, int position) {
+// Once the program has ended its own end alone is still to run: application_terminate took back
+// every other task.
+void event::scheduled(int id) {
+  page::run_scheduled(id);
+  show_changes();
+}
+
+void event::slider_moved(int handle, int position) {
   to_widget(handle, [position](native::Widget& w) { w.moved_to(position); });
 }
 
-// A menu command chosen or a button pressed.
-EMSCRIPTEN_KEEPALIVE void sprezolin_clicked(int handle) {
+void event::clicked(int handle) {
   to_widget(handle, [](native::Widget& w) { w.clicked(); });
 }
 
-EMSCRIPTEN_KEEPALIVE void sprezolin_close_box(int handle) {
+void event::close_box(int handle) {
   to_widget(handle, [](native::Widget& w) { w.close_box(); });
 }
 
-EMSCRIPTEN_KEEPALIVE void sprezolin_settings_changed() {
-  dispatch([] {
+void event::settings_changed(int separator) {
+  handle_event([separator] {
+    set_decimal_separator(separator);
     for (native::Widget* top : native::Widget::top_level()) top->settings_changed();
   });
 }
 
-// A picture that load_jpeg gave the page to decode is ready.
-EMSCRIPTEN_KEEPALIVE void sprezolin_picture_decoded(int handle, int width, int height) {
-  to_widget(handle, [=](native::Widget& w) {
-    if (width <= 0 || height <= 0) return;
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
-    page::take_picture(handle, rgba.data());
-    w.picture_decoded(rgba, width, height);
-  });
+void event::picture_decoded(int handle, int width, int height) {
+  to_widget(handle, [=](native::Widget& w) { w.picture_decoded(width, height); });
 }
-
-EMSCRIPTEN_KEEPALIVE void sprezolin_end_program() { end_program(); }
-
-}  // extern "C"

@@ -18,7 +18,8 @@ void TForm::Show() { page::show_window(handle()); }
 
 void TForm::SetTabOrder(std::initializer_list<native::Widget*> controls) { set_tab_order(controls); }
 
-// The holder takes the focus from the page's script only (tabindex -1), never by Tab.
+// The holder takes the focus from the page's script only (tabindex -1), never by Tab. The control
+// that had it is the one that had it as the event came.
 void TForm::LendFocus(native::Widget* holder) {
   focus_lender_ = native::Widget::find(page::focused());
   page::set_attribute(holder->handle(), "tabindex", "-1");

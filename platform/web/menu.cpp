@@ -24,9 +24,10 @@ TMenuItem::TMenuItem(TSubMenu& menu, std::string_view caption) : native::MenuCom
   menu.add_item(handle(), caption);
 }
 
-// The page sends the choice of a command here (events.cpp); every menu command is a TMenuItem.
+// The page sends the choice of a command here (events.cpp), of an enabled one alone (it has the
+// enabled state to show it, and checks it); every menu command is a TMenuItem.
 void native::MenuCommand::clicked() {
-  if (const auto& item = static_cast<TMenuItem&>(*this); item.Enabled() && item.OnClick) item.OnClick();
+  if (const auto& item = static_cast<TMenuItem&>(*this); item.OnClick) item.OnClick();
 }
 
 bool TMenuItem::Enabled() const { return enabled_; }

@@ -44,7 +44,7 @@ class Widget : public Object {
   virtual void clicked() {}
   virtual void moved_to(int /*position*/) {}
   virtual void close_box() {}
-  virtual void picture_decoded(std::span<const std::uint8_t> /*rgba*/, int /*width*/, int /*height*/) {}
+  virtual void picture_decoded(int /*width*/, int /*height*/) {}
   virtual void settings_changed() {}
 
  protected:
@@ -164,7 +164,8 @@ class Image : public Widget {
 
   // Copies every image's changed area to its canvas.
   static void show_changes();
-  void picture_decoded(std::span<const std::uint8_t> rgba, int width, int height) override;
+  // The page has written a decoded picture into the bitmap (load_jpeg): width x height of it.
+  void picture_decoded(int width, int height) override;
 
  protected:
   void changed(int left, int top, int right, int bottom);

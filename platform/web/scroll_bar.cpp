@@ -37,11 +37,9 @@ void TScrollBar::SetEnabled(bool enabled) {
 
 void TScrollBar::SetFocus() { page::focus(handle()); }
 
-// The position the user asked for: a step, an end, or where the thumb was dragged. Every slider
-// of the page is a TScrollBar.
-void native::ScrollBar::moved_to(int position) {
-  if (auto& slider = static_cast<TScrollBar&>(*this); slider.Enabled()) slider.SetPosition(position);
-}
+// The position the user asked for on an enabled slider (the page checks, as it shows the state): a
+// step, an end, or where the thumb was dragged. Every slider of the page is a TScrollBar.
+void native::ScrollBar::moved_to(int position) { static_cast<TScrollBar&>(*this).SetPosition(position); }
 
 void TScrollBar::SetAccessibleName(std::string_view name) { page::set_attribute(handle(), "aria-label", name); }
 

@@ -1,5 +1,5 @@
 // The timer's alarm in the browser: one page timeout per tick, set for when the schedule says,
-// and read by the page's clock. A hidden page's slower timeouts slow the run down without losing
+// and read by the page's clock, which comes with every event. A hidden page's slower timeouts slow the run down without losing
 // a tick.
 #include "platform/timer.h"
 #include "platform/web/page.h"

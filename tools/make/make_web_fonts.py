@@ -94,7 +94,7 @@ SCRIPT_START = """// The main window's faces, added as the page is parsed, each 
 'use strict';
 for (const [family, weight, style, data] of ["""
 SCRIPT_END = """]) {
-  document.fonts.add(new FontFace(family, SprezolinPage.bytesFromBase64(data), { weight, style }));
+  document.fonts.add(new FontFace(family, page.bytesFromBase64(data), { weight, style }));
 }"""
 
 

@@ -33,7 +33,7 @@ export async function stillWindow() {
 <title>Still window</title><link rel="icon" href="data:,">
 <style>${css}</style>
 <script>
-const SprezolinPage = { bytesFromBase64: (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0)) };
+const page = { bytesFromBase64: (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0)) };
 ${faces}
 </script>
 </head><body>${app}<div id="dialogs"></div>
