@@ -8,7 +8,11 @@
 //    start in the module, the page applying the batch it answered with (its window built, laid out
 //    and placed);
 //  - from traced loads, what the renderer's main thread did up to the first frame on screen: the
-//    page parsed, the scripts parsed and compiled, style, layout, paint, the frame's commit.
+//    page parsed, the scripts parsed and compiled, the WebAssembly functions compiled on their
+//    first call (V8 compiles the module's functions lazily, on the page's thread, whatever the
+//    way it was compiled), style, layout, paint, the frame's commit; and how long the thread
+//    stood idle meanwhile (waiting for sprezolin.js, which the browser streams and compiles in
+//    the background only once the thread has taken its response).
 //   node bench/web/start_breakdown.mjs [loads]
 import { setTimeout as sleep } from 'node:timers/promises';
 
@@ -72,6 +76,7 @@ function hooks() {
 const MAIN_THREAD = {
   'parse HTML': ['ParseHTML'],
   'parse and compile scripts': ['V8.ParseProgram', 'V8.ParseFunction', 'V8.CompileCode', 'V8.CompileLazy', 'v8.compile'],
+  'WebAssembly compiled on first call': ['wasm.CompileLazy'],
   style: ['UpdateLayoutTree'],
   layout: ['Layout'],
   paint: ['Paint', 'PrePaint', 'Layerize'],
@@ -113,7 +118,7 @@ async function clockedLoad(browser, browserCdp, url) {
 async function tracedLoad(browser, browserCdp, url) {
   const { context, page } = await newPage(browser, browserCdp);
   try {
-    await browser.startTracing(page, { categories: ['devtools.timeline', 'v8', 'disabled-by-default-v8.compile', 'blink.user_timing', 'loading'] });
+    await browser.startTracing(page, { categories: ['devtools.timeline', 'v8', 'disabled-by-default-v8.compile', 'v8.wasm', 'blink.user_timing', 'loading', 'toplevel'] });
     await page.goto(url);
     await page.waitForFunction(() => window.firstFrameMs !== undefined && performance.getEntriesByName('first-contentful-paint').length > 0);
     await sleep(100);
@@ -123,11 +128,20 @@ async function tracedLoad(browser, browserCdp, url) {
       traceEvents.some((x) => x.pid === e.pid && x.tid === e.tid && x.name === 'ParseHTML'));
     const navigation = traceEvents.filter((e) => e.name === 'navigationStart' && e.pid === main.pid).at(-1);
     const end = traceEvents.find((e) => e.name === 'firstContentfulPaint' && e.pid === main.pid).ts;
+    const onMain = traceEvents.filter((e) => e.pid === main.pid && e.tid === main.tid && e.ts >= navigation.ts && e.ts < end);
     const spent = {};
     for (const [what, names] of Object.entries(MAIN_THREAD)) {
-      spent[what] = traceEvents.filter((e) => e.pid === main.pid && e.tid === main.tid && names.includes(e.name) &&
-        e.ts >= navigation.ts && e.ts < end).reduce((sum, e) => sum + (e.dur ?? 0) / 1000, 0);
+      spent[what] = onMain.filter((e) => names.includes(e.name)).reduce((sum, e) => sum + (e.dur ?? 0) / 1000, 0);
     }
+    // Idle: from the navigation's start to the first frame on screen, the time no task ran, counted
+    // from the first task of the new document (before it the old one's renderer is still at work).
+    const tasks = onMain.filter((e) => e.name === 'ThreadControllerImpl::RunTask' && e.ph === 'X').sort((a, b) => a.ts - b.ts);
+    let [idle, busyUntil] = [0, tasks[0]?.ts ?? end];
+    for (const task of tasks) {
+      idle += Math.max(0, task.ts - busyUntil) / 1000;
+      busyUntil = Math.max(busyUntil, task.ts + task.dur);
+    }
+    spent.idle = idle + Math.max(0, end - busyUntil) / 1000;
     return spent;
   } finally {
     await context.close();
@@ -157,4 +171,5 @@ console.log(`  on the clock, from the start of the navigation: index.html come a
 console.log(`  spent: the main window's faces ${m(clocked, 'faces')}; the module's factory ${m(clocked, 'factory')}, of which ` +
   `compile ${m(clocked, 'compile')}, instantiate ${m(clocked, 'instantiate')}; the program handling the start ${m(clocked, 'handled')}, ` +
   `the page applying its batch ${m(clocked, 'applied')}`);
-console.log(`  on the main thread, traced, up to the first frame on screen: ${Object.keys(MAIN_THREAD).map((what) => `${what} ${m(traced, what)}`).join(', ')}`);
+console.log(`  on the main thread, traced, up to the first frame on screen: ${Object.keys(MAIN_THREAD).map((what) => `${what} ${m(traced, what)}`).join(', ')}; ` +
+  `idle ${m(traced, 'idle')}`);
