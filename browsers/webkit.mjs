@@ -55,7 +55,8 @@ export async function open({ locale, width, height, scale, touch, report }) {
   const KEYS = {
     Tab: Key.TAB, Enter: Key.ENTER, Escape: Key.ESCAPE, Space: Key.SPACE, Home: Key.HOME, End: Key.END,
     PageUp: Key.PAGE_UP, PageDown: Key.PAGE_DOWN, ArrowLeft: Key.ARROW_LEFT, ArrowRight: Key.ARROW_RIGHT,
-    ArrowUp: Key.ARROW_UP, ArrowDown: Key.ARROW_DOWN, Shift: Key.SHIFT,
+    ArrowUp: Key.ARROW_UP, ArrowDown: Key.ARROW_DOWN, Shift: Key.SHIFT, Control: Key.CONTROL,
+    Backspace: Key.BACK_SPACE, Delete: Key.DELETE,
   };
   const display = await startXvfb();
   let driver = null, session = null;

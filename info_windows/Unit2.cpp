@@ -30,6 +30,7 @@ Tform2::Tform2(native::Widget* owner) : TDialog(owner, "O programie", 403, 327, 
   Image1 = make_side_picture(this, 0, 0, 57, 329);
   StaticText6 = make_text(this, 104, 96, 28, kTitle);
   Memo1 = new TMemo(Client(), 72, 128, 321, 153, kTermsOfUse, {"Arial", 12, 0}, clBtnFace);
+  Memo1->SetAccessibleName("Warunki używania");
   StaticText8 = make_text(this, 344, 104, 18, kFreewareMark);
   Label1 = make_text(this, 72, 288, 14, kCreditLine);
   Bevel1 = new TBevel(Client(), 72, 73, 321, 7);

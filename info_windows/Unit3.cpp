@@ -23,10 +23,10 @@ Tform3::Tform3(native::Widget* owner) : TDialog(owner, "Opis programu", 432, 329
   Label1 = make_text(this, 64, 304, 14, kCreditLine);
 
   RichEdit1->load_lines({""});
+  RichEdit1->SetAccessibleName("Tekst opisu");
   SetTabOrder({OKButton, RichEdit1});
   OKButton->SetFocus();
-  // The reader starts at the beginning of the text; the caret stays where the builder left it,
-  // at the end.
+  // The reader starts at the beginning of the text, though the builder leaves the caret at its end.
   OnShow = [this] { RichEdit1->ScrollToStart(); };
 
   FormCreate(this);

@@ -54,8 +54,10 @@ void TForm1::describe_for_screen_readers() {
   };
   masa1->SetAccessibleName("Masa");
   masa1->AccessibleValue = spoken(&Label5);
+  masa1->AccessibleScale = 0.001;
   kspr1->SetAccessibleName("Współczynnik sprężystości");
   kspr1->AccessibleValue = spoken(&Label7);
+  kspr1->AccessibleScale = 0.01;
   amp1->SetAccessibleName("Amplituda");
   amp1->AccessibleValue = spoken(&Label8);
   wykres1->SetAccessibleName("Sprężyna z kulką");

@@ -4,10 +4,12 @@
 
 #include "main_window/Unit1.h"
 #include "main_window/run_rules.h"
+#include "platform/image_control.h"
 #include "platform/label.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"
 #include "platform/scroll_bar.h"
+#include "platform/status_message.h"
 #include "platform/timer.h"
 
 using namespace Unit1;
@@ -48,11 +50,15 @@ void TForm1::amp1Change(TObject*) {
   rys_1();
 }
 
+// While a run holds the sliders the spring picture has the focus, so that a screen reader says
+// where the keyboard is and not a disabled slider; then the slider that had it takes it back.
 void TForm1::set_sliders_enabled(bool enabled) {
+  if (!enabled) LendFocus(wykres1);
   Start1->SetEnabled(enabled);
   amp1->SetEnabled(enabled);
   kspr1->SetEnabled(enabled);
   masa1->SetEnabled(enabled);
+  if (enabled) ReturnFocus();
 }
 
 void TForm1::Start1Click(TObject*) {
@@ -69,11 +75,21 @@ void TForm1::Start1Click(TObject*) {
   kspr = kspr_of(kspr1->Position());
   rys_1();
   Timer1->SetEnabled(true);
+  announce_status(this, "Przebieg rozpoczęty");
 }
 
-void TForm1::Pauza1Click(TObject*) { Timer1->SetEnabled(false); }
+// A screen reader hears of a pause or a continuation only where it changes something.
+void TForm1::Pauza1Click(TObject*) {
+  const bool was_ticking = Timer1->Enabled();
+  Timer1->SetEnabled(false);
+  if (was_ticking) announce_status(this, "Przebieg wstrzymany");
+}
 
-void TForm1::Kontynuacja1Click(TObject*) { Timer1->SetEnabled(true); }
+void TForm1::Kontynuacja1Click(TObject*) {
+  const bool was_ticking = Timer1->Enabled();
+  Timer1->SetEnabled(true);
+  if (!was_ticking) announce_status(this, "Przebieg wznowiony");
+}
 
 void TForm1::Timer1Timer(TObject*) {
   rys_1();
@@ -87,4 +103,5 @@ void TForm1::koniec() {
   amp = 0;
   czas = 0;
   amp1->SetPosition(0);
+  announce_status(this, "Przebieg zakończony, amplituda 0 %");
 }

@@ -24,6 +24,12 @@ class TForm : public native::MainWindow {
   // The keyboard focus moves through these in this order.
   void SetTabOrder(std::initializer_list<native::Widget*> controls);
 
+  // Gives the keyboard focus to `holder`, which need not be in the tab order, and keeps the
+  // control that had it; ReturnFocus gives it back to that control.
+  void LendFocus(native::Widget* holder);
+  void ReturnFocus();
+
  private:
   native::Widget* client_;
+  native::Widget* focus_lender_ = nullptr;
 };

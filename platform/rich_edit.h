@@ -74,8 +74,12 @@ class TRichEdit : public native::RichEdit {
   // Empties the box, resets the insertion format to the base font and adds each line.
   void load_lines(const std::vector<std::string>& lines);
 
-  // Brings the view back to the beginning of the text, the caret staying where it is.
+  // Brings the view back to the beginning of the text, and the caret where the box has one, so
+  // that reading goes on from the first line.
   void ScrollToStart();
+
+  // What a screen reader calls the box.
+  void SetAccessibleName(std::string_view name);
 
   std::vector<Paragraph> paragraphs() const;
 

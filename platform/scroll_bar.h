@@ -26,4 +26,6 @@ class TScrollBar : public native::ScrollBar {
   // What a screen reader says: the slider's name, and its value with its unit.
   void SetAccessibleName(std::string_view name);
   std::function<std::string()> AccessibleValue;
+  // What one position is worth in that unit, for tools that read the value as a number.
+  double AccessibleScale = 1;
 };

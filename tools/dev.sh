@@ -30,6 +30,8 @@ packages=(
   emscripten nodejs chromium
   firefox-esr webkit2gtk-driver locales iproute2
   g++-mingw-w64-x86-64-posix nasm nsis wine wine64 fonts-wine
+  orca speech-dispatcher python3-speechd at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus-daemon libglib2.0-bin
+  openbox
 )
 # npm comes with some builds of Node and is Debian's own package beside Debian's.
 command -v npm >/dev/null || packages+=(npm)

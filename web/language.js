@@ -8,8 +8,22 @@
   const page = SprezolinPage;
   let known = null;  // the separator, once asked
 
-  const separator = () => new Intl.NumberFormat(navigator.languages?.[0] ?? navigator.language)
-    .formatToParts(1.5).find((part) => part.type === 'decimal')?.value ?? '.';
+  // The first of the browser's languages that Intl takes: WebKitGTK, where the environment sets
+  // no language, reports "C", which Intl rejects. With none it takes, the point.
+  function separator() {
+    for (const tag of navigator.languages?.length ? navigator.languages : [navigator.language]) {
+      if (!tag) continue;
+      let format;
+      try {
+        format = new Intl.NumberFormat(tag);
+      } catch (error) {
+        if (error instanceof RangeError) continue;
+        throw error;
+      }
+      return format.formatToParts(1.5).find((part) => part.type === 'decimal')?.value ?? '.';
+    }
+    return '.';
+  }
 
   page.decimalSeparator = () => (known ?? '.').codePointAt(0);
 

@@ -2,7 +2,8 @@
 // (platform/web/page.cpp names them), the elements its widgets stand on, and the one way back
 // into the program. The files bundled after this one add their parts to the table: windows.js
 // the windows and dialogs, pictures.js the canvases, scroll_bar.js and menu.js their kinds,
-// keys.js the keyboard, fit.js the windows' place on screen, language.js the decimal separator,
+// text_box.js the read-only text boxes, keys.js the keyboard, fit.js the windows' place on
+// screen, language.js the decimal separator, status.js the status messages for screen readers,
 // install.js the manifest and the service worker; start.js, at the end of the page's body, the
 // program's start and the notices that stand in the window's place.
 // The browser is asked to compile every function of these scripts as it parses them, while
@@ -62,16 +63,6 @@ const SprezolinPage = (() => {
     el.addEventListener('click', () => page.call('clicked', handle));
     return el;
   };
-  const textBox = (className) => {
-    const el = div('widget ' + className, 'textbox');
-    el.tabIndex = 0;
-    el.setAttribute('aria-readonly', 'true');
-    el.setAttribute('aria-multiline', 'true');
-    el.dataset.keepsEnter = '';
-    return el;
-  };
-  kinds.memo = () => textBox('memo');
-  kinds.richedit = () => textBox('richedit');
 
   page.create = (handle, parent, kind) => {
     const owner = page.element(parent);
@@ -110,6 +101,7 @@ const SprezolinPage = (() => {
     if (el.setCaption) el.setCaption(text);
     else if (el.captionText) el.captionText.textContent = text;
     else el.textContent = text;
+    el.keepText?.();
   };
 
   // The policy in index.html refuses style attributes in markup, not styles set from a script:
@@ -121,19 +113,38 @@ const SprezolinPage = (() => {
       styled.style.cssText = styled.dataset.style;
       delete styled.dataset.style;
     }
+    el.keepText?.();
+  };
+
+  // A dialog's font and its name for screen readers are its client area's, the dialog proper
+  // (windows.js): its caption bar keeps the page's font and lies outside.
+  const dialogOrElement = (handle) => {
+    const el = page.element(handle);
+    return el.classList.contains('dialog') ? el.content : el;
   };
 
   page.setStyle = (handle, declarations) => {
-    const el = page.element(handle);
-    // A dialog's font is its client area's, so that its caption bar keeps the page's.
-    const { style } = el.classList.contains('dialog') ? el.content : el;
-    style.cssText += declarations;
+    dialogOrElement(handle).style.cssText += declarations;
   };
 
   page.setAttribute = (handle, name, value) => {
-    const el = page.element(handle);
+    const el = dialogOrElement(handle);
     if (value === '') el.removeAttribute(name);
     else el.setAttribute(name, value);
+  };
+
+  // What a screen reader says of an element beyond its name, as hidden text it points to:
+  // WebKitGTK has no aria-description.
+  page.setDescription = (handle, text) => {
+    const el = page.element(handle);
+    if (!el.description) {
+      el.description = document.createElement('span');
+      el.description.id = `description-${handle}`;
+      el.description.hidden = true;
+      el.after(el.description);
+      el.setAttribute('aria-describedby', el.description.id);
+    }
+    el.description.textContent = text;
   };
 
   page.setEnabled = (handle, enabled) => page.element(handle).setEnabled(enabled);

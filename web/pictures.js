@@ -9,7 +9,10 @@
   page.kinds.image = () => {
     const el = document.createElement('canvas');
     el.className = 'widget image';
-    el.setAttribute('role', 'presentation');  // until it is named (TImage::SetAccessibleName)
+    // Out of screen readers' way until it is named (TImage::SetAccessibleName): a picture that is
+    // only decoration is left unnamed.
+    el.setAttribute('role', 'presentation');
+    el.setAttribute('aria-hidden', 'true');
     return el;
   };
 

@@ -47,9 +47,6 @@
 
     el.setState = (min, max, position, enabled) => {
       state = { min, max, position, enabled };
-      el.setAttribute('aria-valuemin', min);
-      el.setAttribute('aria-valuemax', max);
-      el.setAttribute('aria-valuenow', position);
       el.setAttribute('aria-disabled', String(!enabled));
       el.tabIndex = enabled ? 0 : -1;
       if (!enabled && document.activeElement === el) el.blur();

@@ -35,14 +35,20 @@
     notice.classList.remove('waiting');
   };
 
+  // The focus goes to the link, from the window that is gone: a screen reader says the link with
+  // the notice as its description, and Enter starts the program again.
   page.showEndNotice = () => {
     page.clearWindows();
     const end = page.div('notice end-notice');
     const text = document.createElement('p');
+    text.id = 'end-text';
     text.textContent = 'Program Sprezolin został zakończony.';
-    end.append(text, restartLink());
+    const again = restartLink();
+    again.setAttribute('aria-describedby', text.id);
+    end.append(text, again);
     page.app().append(end);
     page.place(end);
+    again.focus({ preventScroll: true });
   };
 
   // What the first frame does without: the faces that only the information windows show, and

@@ -8,12 +8,19 @@
   const { div, element } = page;
   const modals = [];  // open dialogs, the top one last
 
+  // The frame with its caption bar, and inside it the client area, which is the dialog to screen
+  // readers. The caption bar lies outside it, as a title bar lies outside a desktop's window: as
+  // the window under a dialog leaves Orca's tree, Orca (in Firefox) puts its place on the next
+  // thing it can read, and in the caption bar (the close box) it stays outside the dialog, which
+  // it then names when the focus goes in; inside, it named none. The windows under a dialog are
+  // inert, so that it needs no aria-modal, which would hide its own caption bar.
   function dialogFrame(role, onClose) {
-    const el = div('dialog', role);
-    el.setAttribute('aria-modal', 'true');
+    const el = div('dialog');
     el.hidden = true;
     const bar = div('caption-bar');
+    // Its text is the dialog's name, which screen readers say already.
     el.captionText = div('caption-text');
+    el.captionText.setAttribute('aria-hidden', 'true');
     const close = document.createElement('button');
     close.type = 'button';
     close.className = 'close-box';
@@ -21,13 +28,17 @@
     close.setAttribute('aria-label', 'Zamknij');
     close.addEventListener('click', onClose);
     bar.append(el.captionText, close);
-    el.content = div('client');
+    el.content = div('client', role);
     el.append(bar, el.content);
     return el;
   }
 
+  // The main window is an application to screen readers, as the desktop's window is: they pass
+  // it every key. Orca in Firefox would otherwise read the page in its browse mode while the
+  // spring picture holds the focus during a run, take a letter of Alt+P or Alt+K for its own
+  // navigation, and then keep quiet about the focus that comes back at the run's end.
   page.kinds.window = () => {
-    const el = div('window');
+    const el = div('window', 'application');
     el.hidden = true;
     page.app().append(el);
     return el;
@@ -49,6 +60,8 @@
     if (win && !takesInput(win)) win.pendingFocus = el;
     else el.focus({ preventScroll: true });
   };
+
+  page.focused = () => document.activeElement?.handle ?? 0;
 
   page.setTabOrder = (handle, controls) => { element(handle).tabOrder = controls; };
 
@@ -120,14 +133,14 @@
     const el = dialogFrame('alertdialog', close);
     el.handle = handle;
     el.captionText.textContent = caption;
-    el.setAttribute('aria-label', caption);
+    el.content.setAttribute('aria-label', caption);
     el.classList.add('error-box');
     el.onEscape = close;
     const icon = div('error-icon');
     const message = div('error-text');
     message.id = 'error-text' + errorBoxes;
     message.textContent = text;
-    el.setAttribute('aria-describedby', message.id);
+    el.content.setAttribute('aria-describedby', message.id);
     const ok = document.createElement('button');
     ok.type = 'button';
     ok.className = 'button';
@@ -144,7 +157,7 @@
   // A window opens no menu of the browser's for a right click or a long press, as the desktop's
   // do not; the text boxes, whose text can be copied, keep it.
   document.addEventListener('contextmenu', (event) => {
-    if (event.target.closest('.window, .dialog') && !event.target.closest('[role="textbox"]')) event.preventDefault();
+    if (event.target.closest('.window, .dialog') && !event.target.closest('.memo, .richedit')) event.preventDefault();
   });
 
   // Takes every window and dialog away, for a notice to stand in their place.

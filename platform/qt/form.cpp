@@ -44,3 +44,15 @@ void TForm::Show() {
 }
 
 void TForm::SetTabOrder(std::initializer_list<native::Widget*> controls) { chain_tab_order(controls); }
+
+// The client area's focus child is the control that last had the focus, even while the menu bar
+// has the keyboard (Start chosen from the bar).
+void TForm::LendFocus(native::Widget* holder) {
+  focus_lender_ = client_->focusWidget();
+  holder->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm::ReturnFocus() {
+  if (focus_lender_) focus_lender_->setFocus(Qt::OtherFocusReason);
+  focus_lender_ = nullptr;
+}

@@ -2,6 +2,7 @@
 
 #include "platform/qt/qt_color.h"
 #include "platform/qt/qt_font.h"
+#include "platform/qt/qt_text.h"
 
 TMemo::TMemo(native::Widget* parent, int left, int top, int width, int height,
              std::initializer_list<const char*> lines, const TFontSpec& font, TColor background)
@@ -23,3 +24,5 @@ TMemo::TMemo(native::Widget* parent, int left, int top, int width, int height,
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
 }
+
+void TMemo::SetAccessibleName(std::string_view name) { setAccessibleName(to_qstring(name)); }

@@ -4,12 +4,17 @@
 #include "platform/qt/access_keys.h"
 #include "platform/qt/qt_text.h"
 
-TMainMenu::TMainMenu(TForm& form) : QMenuBar(&form) { form.setMenuBar(this); }
+// A screen reader calls the bar and each drop-down by name, as the page does.
+TMainMenu::TMainMenu(TForm& form) : native::MenuBar(&form) {
+  form.setMenuBar(this);
+  setAccessibleName(QStringLiteral("Menu"));
+}
 
 void TMainMenu::AssignAccessKeys() { assign_access_keys(actions()); }
 
-TSubMenu::TSubMenu(TMainMenu& bar, std::string_view caption) : QMenu(to_qstring(caption), &bar) {
+TSubMenu::TSubMenu(TMainMenu& bar, std::string_view caption) : native::DropDown(to_qstring(caption), &bar) {
   bar.addMenu(this);
+  setAccessibleName(title());
 }
 
 void TSubMenu::AssignAccessKeys() { assign_access_keys(actions()); }

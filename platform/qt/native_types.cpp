@@ -1,10 +1,12 @@
 #include "native_types.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include "platform/bitmap.h"
 #include "platform/qt/qt_color.h"
@@ -29,6 +31,60 @@ void RichEdit::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QTextEdit::keyPressEvent(event);
+}
+
+void RichEdit::join_opening_edit() {
+  if (shown_ || !opening_edit_.isNull()) return;
+  opening_edit_ = QTextCursor(document());
+  opening_edit_.beginEditBlock();
+}
+
+void RichEdit::end_opening_edit() {
+  if (opening_edit_.isNull()) return;
+  opening_edit_.endEditBlock();
+  opening_edit_ = QTextCursor();
+}
+
+void RichEdit::showEvent(QShowEvent* event) {
+  shown_ = true;
+  end_opening_edit();
+  QTextEdit::showEvent(event);
+}
+
+bool MenuBar::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::ShortcutOverride && static_cast<const QKeyEvent*>(event)->nativeScanCode() == 0) return false;
+  if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+    // A key goes to its window first, then to the widget with the focus and up to the window's.
+    if (watched->isWindowType()) posted_key_ = event->spontaneous() ? nullptr : event;
+    if (event == posted_key_) return false;
+  }
+  return QMenuBar::eventFilter(watched, event);
+}
+
+namespace {
+class LateKeys : public QObject {
+ public:
+  explicit LateKeys(QMenu* menu) : QObject(menu), menu_(menu) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == menu_) {
+      if (event->type() == QEvent::Show) QCoreApplication::instance()->installEventFilter(this);
+      if (event->type() == QEvent::Hide) QCoreApplication::instance()->removeEventFilter(this);
+      return false;
+    }
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    return key && !event->spontaneous() && watched->isWindowType() && watched != menu_->windowHandle();
+  }
+
+ private:
+  QMenu* menu_;
+};
+}  // namespace
+
+DropDown::DropDown(const QString& title, QWidget* parent) : QMenu(title, parent) {
+  installEventFilter(new LateKeys(this));
 }
 
 void Bevel::paintEvent(QPaintEvent*) {

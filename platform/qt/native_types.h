@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRegion>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QWidget>
 #include <functional>
@@ -23,9 +24,7 @@ namespace native {
 using Object = QObject;
 using Widget = QWidget;
 using Label = QLabel;
-using MenuBar = QMenuBar;
 using MenuCommand = QAction;
-using DropDown = QMenu;
 using Dialog = QDialog;
 using Button = QPushButton;
 
@@ -38,13 +37,50 @@ class Memo : public QPlainTextEdit {
   void keyPressEvent(QKeyEvent* event) override;
 };
 
-// Keeps Enter, as the memo does,.
+// Keeps Enter, as the memo does. What is written into it before it is first shown goes into its
+// document as one edit, which the box then reports once: a screen reader hears of the whole text
+// as the window opens, not of every run as it was written.
 class RichEdit : public QTextEdit {
  public:
   explicit RichEdit(QWidget* parent) : QTextEdit(parent) {}
 
  protected:
+  // Before each edit: until the box is first shown, its edits join one edit block.
+  void join_opening_edit();
+  void end_opening_edit();
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QTextCursor opening_edit_;  // holds the edit block open
+  bool shown_ = false;
+};
+
+// With a screen reader, Qt's accessibility bridge holds each key until the reader has seen it and
+// then posts it again, a copy that comes to the window after keys pressed later may have, and for
+// a posted key press Qt makes a second shortcut override, without the key's scan code. The bar's
+// "Alt alone" toggle read both: a posted Alt armed it again after Alt+M had opened a drop-down,
+// and its release closed the drop-down; a posted key of before disarmed it between Alt's press
+// and release, and Alt alone did nothing. The bar reads the keyboard's keys only.
+class MenuBar : public QMenuBar {
+ public:
+  explicit MenuBar(QWidget* parent) : QMenuBar(parent) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  const QEvent* posted_key_ = nullptr;  // the posted key on its way from its window
+};
+
+// Under a screen reader a key can come back from the accessibility bridge after the drop-down has
+// opened although it was pressed before: the Alt of Alt+M, when the reader answered after the M
+// had opened the drop-down. Posted to the window it was pressed in, it would be handed to the
+// drop-down, which takes an Alt press for the user leaving it. While it is open, the drop-down
+// drops a posted key meant for another window.
+class DropDown : public QMenu {
+ public:
+  DropDown(const QString& title, QWidget* parent);
 };
 
 class Bevel : public QWidget {

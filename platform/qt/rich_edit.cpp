@@ -93,12 +93,14 @@ void TRichEdit::set_base_font_size(int points) {
 }
 
 void TRichEdit::insert_text(std::string_view text) {
+  join_opening_edit();
   QTextCursor caret = textCursor();
   caret.insertText(to_qstring(text), to_qt_format(insertion_));
   setTextCursor(caret);
 }
 
 void TRichEdit::add_line(std::string_view utf8) {
+  join_opening_edit();
   const QString text = to_qstring(utf8);
   const QTextCharFormat format = to_qt_format(insertion_);
   QTextCursor caret(document());
@@ -115,12 +117,14 @@ void TRichEdit::add_line(std::string_view utf8) {
 }
 
 void TRichEdit::load_lines(const std::vector<std::string>& lines) {
+  end_opening_edit();
   clear();
   insertion_ = base_;
   for (const std::string& line : lines) add_line(line);
 }
 
 void TRichEdit::set_selection_format(const CharFormat& format) {
+  join_opening_edit();
   insertion_ = format;
   QTextCursor caret = textCursor();
   caret.clearSelection();
@@ -146,7 +150,13 @@ std::vector<Paragraph> TRichEdit::paragraphs() const {
   return result;
 }
 
-// Qt brings the caret into view as the box is first shown, so the view moves back after that.
+// Qt brings the caret into view, the top of its line a margin below the view's top, and does so
+// again as the box is first shown: the view moves to the very top after that.
 void TRichEdit::ScrollToStart() {
+  QTextCursor caret = textCursor();
+  caret.movePosition(QTextCursor::Start);
+  setTextCursor(caret);
   QTimer::singleShot(0, this, [this] { verticalScrollBar()->setValue(0); });
 }
+
+void TRichEdit::SetAccessibleName(std::string_view name) { setAccessibleName(to_qstring(name)); }

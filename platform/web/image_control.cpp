@@ -13,9 +13,8 @@ void TImage::Invalidate() { changed(0, 0, width_, height_); }
 // their way, as an unnamed image would only be announced as such.
 void TImage::SetAccessibleName(std::string_view name) {
   page::set_attribute(handle(), "role", name.empty() ? "presentation" : "img");
+  page::set_attribute(handle(), "aria-hidden", name.empty() ? "true" : "");
   page::set_attribute(handle(), "aria-label", name);
 }
 
-void TImage::SetAccessibleDescription(std::string_view description) {
-  page::set_attribute(handle(), "aria-description", description);
-}
+void TImage::SetAccessibleDescription(std::string_view description) { page::set_description(handle(), description); }

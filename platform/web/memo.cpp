@@ -17,3 +17,5 @@ TMemo::TMemo(native::Widget* parent, int left, int top, int width, int height,
   page::set_text(handle(), text);
   page::set_style(handle(), css_font(font) + "background-color: " + css_colour(background) + ";");
 }
+
+void TMemo::SetAccessibleName(std::string_view name) { page::set_attribute(handle(), "aria-label", name); }

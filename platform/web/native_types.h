@@ -141,7 +141,8 @@ class ScrollBar : public Widget {
   ~ScrollBar() override;
   // The live sliders, whose spoken values are brought up to date after each event.
   static const std::vector<ScrollBar*>& all();
-  std::string spoken_value;  // as the page has it
+  std::string spoken_value;   // as the page has it
+  std::string spoken_number;  // aria-valuenow, as the page has it
   void moved_to(int position) override;
 
  protected:

@@ -81,7 +81,9 @@ void set_style(int handle, std::string_view declarations) { call("setStyle", han
 void set_attribute(int handle, std::string_view name, std::string_view value) {
   call("setAttribute", handle, name, value);
 }
+void set_description(int handle, std::string_view text) { call("setDescription", handle, text); }
 void focus(int handle) { call("focus", handle); }
+int focused() { return call("focused"); }
 void set_tab_order(int window, std::span<const int> controls) { call("setTabOrder", window, controls); }
 void set_title(std::string_view title) { call("setTitle", title); }
 void set_icon(std::string_view name) { call("setIcon", name); }
@@ -89,6 +91,7 @@ void show_window(int handle) { call("showWindow", handle); }
 void open_modal(int handle) { call("openModal", handle); }
 void close_modal(int handle) { call("closeModal", handle); }
 void error_box(std::string_view caption, std::string_view text) { call("errorBox", caption, text); }
+void announce(std::string_view text) { call("announce", text); }
 void show_end_notice() { call("showEndNotice"); }
 void end_later() { call("endLater"); }
 void set_access_key(int item, int character, std::string_view letter) {

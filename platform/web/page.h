@@ -22,7 +22,11 @@ void set_html(int handle, std::string_view html);
 void set_style(int handle, std::string_view declarations);
 // An empty value removes the attribute.
 void set_attribute(int handle, std::string_view name, std::string_view value);
+// What a screen reader says of the element beyond its name.
+void set_description(int handle, std::string_view text);
 void focus(int handle);
+// The handle of the element that has the keyboard focus, or 0.
+int focused();
 void set_tab_order(int window, std::span<const int> controls);
 
 void set_title(std::string_view title);
@@ -31,6 +35,8 @@ void show_window(int handle);
 void open_modal(int handle);
 void close_modal(int handle);
 void error_box(std::string_view caption, std::string_view text);
+// A status message for screen readers, spoken after what they are saying, never shown.
+void announce(std::string_view text);
 void show_end_notice();
 // Calls end_program in a task of its own.
 void end_later();

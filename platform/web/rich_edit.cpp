@@ -20,3 +20,5 @@ void TRichEdit::set_base_font_size(int points_size) {
 void TRichEdit::set_selection_format(const CharFormat& format) { insertion_ = format; }
 
 void TRichEdit::ScrollToStart() { page::scroll_to(handle(), 0); }
+
+void TRichEdit::SetAccessibleName(std::string_view name) { page::set_attribute(handle(), "aria-label", name); }

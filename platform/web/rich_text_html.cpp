@@ -25,6 +25,8 @@ std::string document_html(const std::vector<Paragraph>& paragraphs) {
   std::string html;
   for (const Paragraph& paragraph : paragraphs) {
     html += "<p>";
+    // An empty paragraph is a line that the caret can stand on, as an editable box makes it.
+    if (paragraph.empty()) html += "<br>";
     for (const TextRun& run : paragraph) {
       // The face goes in double quotes inside the attribute's single ones.
       html += "<span data-style='" + run_style(run.format) + "'>" + html_text(run.text) + "</span>";

@@ -86,6 +86,8 @@ void set_accessible_graphic(HWND window) {
   annotate(window, [](Annotations& a) { a.graphic = true; });
 }
 
+bool screen_reader_active() { return active; }
+
 void accessibility_setting_changed(WPARAM setting) {
   if (setting != SPI_SETSCREENREADER || active || !screen_reader_running()) return;
   active = true;

@@ -14,5 +14,8 @@ void set_accessible_description(HWND window, std::string_view description);
 void set_accessible_value(HWND window, std::string_view value);
 void set_accessible_graphic(HWND window);
 
+// A screen reader runs, or ran since the program started.
+bool screen_reader_active();
+
 // Windows announced a change of its accessibility settings (WM_SETTINGCHANGE).
 void accessibility_setting_changed(WPARAM setting);

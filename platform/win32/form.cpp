@@ -103,3 +103,17 @@ void TForm::Show() {
 }
 
 void TForm::SetTabOrder(std::initializer_list<native::Widget*> controls) { set_tab_order(controls); }
+
+// The lender is the control with the focus or, while the window itself has it, the control the
+// window keeps for its next activation (a disabled slider's, scroll_bar.cpp). Any window can hold
+// the focus: the holder needs no tab stop.
+void TForm::LendFocus(native::Widget* holder) {
+  const HWND now = GetFocus();
+  focus_lender_ = native::Widget::of(now && IsChild(window(), now) ? now : focus_);
+  holder->take_focus();
+}
+
+void TForm::ReturnFocus() {
+  if (focus_lender_) focus_lender_->take_focus();
+  focus_lender_ = nullptr;
+}

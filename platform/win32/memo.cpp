@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "accessibility.h"
 #include "gdi_objects.h"
+#include "text_box.h"
 
 // A read-only edit control asks its parent for its colours as a static one does.
 std::optional<std::intptr_t> native::Memo::handle(const Message& m) {
@@ -28,4 +30,7 @@ TMemo::TMemo(native::Widget* parent, int left, int top, int width, int height,
   set_font(font);
   set_geometry(left, top, width, height);
   create(L"EDIT", WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_WANTRETURN, WS_EX_CLIENTEDGE, to_wide(text).c_str());
+  join_tab_order(window());
 }
+
+void TMemo::SetAccessibleName(std::string_view name) { set_accessible_name(window(), name); }

@@ -65,6 +65,8 @@ class Widget : public Object {
   virtual std::optional<std::intptr_t> handle(const Message& message);
   // Places and sizes the window again at its top-level window's dpi, with its font at that size.
   virtual void rescale();
+  // Takes the focus now if its window is active, or when it next is.
+  void take_focus();
 
  protected:
   friend struct WindowProcedure;
@@ -84,8 +86,6 @@ class Widget : public Object {
   Widget* parent() const { return parent_; }
   // The keyboard focus goes round these in this order.
   void set_tab_order(std::initializer_list<Widget*> controls);
-  // Takes the focus now if its window is active, or when it next is.
-  void take_focus();
   // What its top-level window gives the focus back to when next activated.
   WindowHandle& remembered_focus() { return top_->focus_; }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "accessibility.h"
 #include "platform/web/rich_text.h"
+#include "text_box.h"
 #include "win32_api.h"
 // clang-format off
 #include <richedit.h>  // after windows.h
@@ -51,6 +53,7 @@ void RichEdit::create_box() {
          WS_EX_CLIENTEDGE);
   // Words wrap at the box's width.
   SendMessageW(window(), EM_SETTARGETDEVICE, 0, 0);
+  join_tab_order(window());
 }
 
 RichEdit::~RichEdit() { std::erase(changed_documents(), this); }
@@ -115,8 +118,13 @@ void TRichEdit::set_base_font_size(int points) {
   SendMessageW(window(), EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&cf));
 }
 
-// The control's caret is at the end of the text until the document is shown; the view is
-// brought to the start once the window is.
+// The control's caret is at the end of the text until the document is shown; the caret and the
+// view are brought to the start once the window is.
 void TRichEdit::set_selection_format(const CharFormat& format) { insertion_ = format; }
 
-void TRichEdit::ScrollToStart() { SendMessageW(window(), WM_VSCROLL, SB_TOP, 0); }
+void TRichEdit::ScrollToStart() {
+  SendMessageW(window(), EM_SETSEL, 0, 0);
+  SendMessageW(window(), WM_VSCROLL, SB_TOP, 0);
+}
+
+void TRichEdit::SetAccessibleName(std::string_view name) { set_accessible_name(window(), name); }

@@ -52,21 +52,18 @@ struct WindowProcedure {
 }  // namespace native
 
 void register_window_classes() {
-  const HINSTANCE instance = GetModuleHandleW(nullptr);
-  WNDCLASSEXW top{};
-  top.cbSize = sizeof top;
-  top.lpfnWndProc = native::WindowProcedure::procedure;
-  top.hInstance = instance;
-  top.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  top.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  top.lpszClassName = kWindowClass;
-  RegisterClassExW(&top);
-
-  WNDCLASSEXW image{};
-  image.cbSize = sizeof image;
-  image.lpfnWndProc = native::WindowProcedure::procedure;
-  image.hInstance = instance;
-  image.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  image.lpszClassName = kImageClass;
-  RegisterClassExW(&image);
+  const auto add = [](const wchar_t* name, HBRUSH background) {
+    WNDCLASSEXW kind{};
+    kind.cbSize = sizeof kind;
+    kind.lpfnWndProc = native::WindowProcedure::procedure;
+    kind.hInstance = GetModuleHandleW(nullptr);
+    kind.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    kind.hbrBackground = background;
+    kind.lpszClassName = name;
+    RegisterClassExW(&kind);
+  };
+  const auto button_face = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  add(kWindowClass, button_face);
+  add(kImageClass, nullptr);
+  add(kNoticeClass, button_face);
 }

@@ -221,12 +221,12 @@ TEST(DescriptionLayout, TheBoxIsReadOnlyAndScrollsOnlyVertically) {
   EXPECT_TRUE(box.isReadOnly());
   EXPECT_TRUE(box.verticalScrollBar()->isVisible());
   EXPECT_FALSE(box.horizontalScrollBar()->isVisible());
-  // the view opens at the beginning of the text, where the window's showing sets it once the
-  // box has had its first layout; the caret stays at its end
+  // the view and the caret open at the beginning of the text, for reading on line by line; the
+  // window's showing sets the view once the box has had its first layout
   EXPECT_TRUE(QTest::qWaitFor([&] { return box.verticalScrollBar()->value() == 0; }))
       << "the view stays at " << box.verticalScrollBar()->value();
   EXPECT_GT(box.verticalScrollBar()->maximum(), 0);
-  EXPECT_TRUE(box.textCursor().atEnd());
+  EXPECT_EQ(box.textCursor().position(), 0);
   EXPECT_EQ(box.font().family(), QStringLiteral("Times New Roman"));
   EXPECT_EQ(box.palette().color(QPalette::Base), to_qcolor(clWindow));
 

@@ -1,7 +1,8 @@
-// What both information windows share: the frame, focus and keys, the side picture and the
-// heading block as drawn.
+// What both information windows share: the frame, focus and keys, what a screen reader finds, the
+// side picture and the heading block as drawn.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -40,6 +41,7 @@ struct Kind {
   const char* caption;
   QSize client;
   int font_pixels;
+  const char* box_name;  // what a screen reader calls the text box
 };
 
 Window description() {
@@ -55,8 +57,8 @@ Window about() {
 void PrintTo(const Kind& kind, std::ostream* out) { *out << kind.name; }
 
 const Kind kKinds[] = {
-    {"description", description, "Opis programu", {432, 329}, 11},
-    {"about", about, "O programie", {403, 327}, 9},
+    {"description", description, "Opis programu", {432, 329}, 11, "Tekst opisu"},
+    {"about", about, "O programie", {403, 327}, 9, "Warunki używania"},
 };
 
 class InfoWindow : public testing::TestWithParam<Kind> {
@@ -98,6 +100,16 @@ TEST_P(InfoWindow, OkHasTheFocusAndTabGoesToTheTextBoxAndBack) {
   EXPECT_EQ(w.dialog->focusWidget(), w.box);
   QTest::keyClick(w.box, Qt::Key_Tab);
   EXPECT_EQ(w.dialog->focusWidget(), w.ok);
+}
+
+TEST_P(InfoWindow, AScreenReaderHearsTheTextBoxByNameFromItsFirstLineAndPassesOverThePicture) {
+  Window w = shown();
+  QAccessibleInterface* box = QAccessible::queryAccessibleInterface(w.box);
+  EXPECT_EQ(box->text(QAccessible::Name), QString::fromUtf8(GetParam().box_name));
+  ASSERT_TRUE(box->textInterface());
+  EXPECT_EQ(box->textInterface()->cursorPosition(), 0);
+  EXPECT_GT(box->textInterface()->characterCount(), 300);
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(w.picture)->state().invisible);
 }
 
 TEST_P(InfoWindow, EnterClosesUnlessTheTextBoxHasTheFocusAndEscNeverCloses) {

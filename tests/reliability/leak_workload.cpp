@@ -53,6 +53,9 @@ class LeakWorkload : public QObject {
                                          [](QObject* o) { return !qobject_cast<QAbstractAnimation*>(o); });
       return std::pair(QApplication::allWidgets().size(), lasting);
     };
+    // The window's status notice for screen readers is made at its first message and stays.
+    f.Kontynuacja1->trigger();
+    f.Pauza1->trigger();
     const auto objects_before = objects();
     int openings = 0;
     const auto open_both = [&] {

@@ -1,6 +1,6 @@
 // The two information windows from the keyboard: Alt+M opens the help drop-down, O or P a window
 // with its caption and an OK button. OK closes it, Esc does not; while it is open the main window
-// takes no keys or clicks, and a run goes on behind it.
+// takes no keys or clicks, and a run goes on behind it. Their text boxes take the caret but no edit.
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
@@ -84,4 +84,44 @@ test('"O programie" opened again straight after OK stays open, and then opens an
     await closeWithOk(page, { window: again, ok: again.role('button', 'OK') });
     await closeWithOk(page, await openInfo(page, 'p', 'O programie'));
     assert.equal(await controlsFree(page), true, 'the main window takes input again');
+  }));
+
+// The text boxes have a caret of the browser's, for screen readers to read them line by line from
+// the first: keys that type, delete, break a line or cut leave the text as it was, and Enter
+// there does not reach the window's OK. Chromium also lets an input method write into an editable
+// element, which no page can refuse beforehand: what it wrote is taken out again.
+test('the text boxes start their caret at the first line and take no edit', () =>
+  withPage(async (page) => {
+    const EDITS = ['a', 'Space', 'Backspace', 'Delete', 'Enter', 'Shift+ArrowRight', 'Control+x'];
+    for (const [letter, caption, name] of [['o', 'Opis programu', 'Tekst opisu'], ['p', 'O programie', 'Warunki używania']]) {
+      const info = await openInfo(page, letter, caption);
+      const box = info.window.role('textbox', name);
+      const text = () => box.evaluate((el) => el.innerHTML);
+      const before = await text();
+      await page.press('Tab');
+      assert.ok(await box.focused(), `Tab from OK goes to "${name}"`);
+      const caret = () => box.evaluate((el) => {
+        const at = getSelection().getRangeAt(0);
+        const range = document.createRange();
+        range.setStart(el, 0);
+        range.setEnd(at.startContainer, at.startOffset);
+        return range.toString().length;
+      });
+      assert.equal(await caret(), 0, `the caret of "${name}" starts at the beginning of its text`);
+      await page.press('ArrowDown', 'ArrowRight');
+      assert.ok(await caret() > 0, `the arrows move the caret of "${name}"`);
+      for (const key of EDITS) {
+        await page.press(key);
+        assert.equal(await text(), before, `${key} changed the text of "${name}"`);
+      }
+      if (page.engine === 'chromium') {
+        const cdp = await page.tab.cdp();
+        await cdp.send('Input.imeSetComposition', { text: 'ż', selectionStart: 1, selectionEnd: 1 });
+        await cdp.send('Input.insertText', { text: 'ż' });
+        await cdp.detach();
+        await until(`the input method's "ż" taken out of "${name}"`, async () => (await text()) === before);
+      }
+      assert.ok(await info.window.visible(), `Enter in "${name}" closed "${caption}"`);
+      await closeWithOk(page, info);
+    }
   }));

@@ -95,7 +95,7 @@ function recordKeys() {
 const windowState = (page) => page.evaluate(() => {
   const open = document.querySelector('#dialogs > :not([hidden])');
   return {
-    dialog: open?.getAttribute('aria-label') ?? null,
+    dialog: open?.querySelector('[role="dialog"], [role="alertdialog"]').getAttribute('aria-label') ?? null,
     dropDown: document.querySelector('.menu-popup:not([hidden])') !== null,
     barActive: document.querySelector('.menubar .active') !== null,
     ended: document.querySelector('.end-notice') !== null,

@@ -1,6 +1,7 @@
 // What a screen reader finds on the page, state by state: every control with the role, Polish
 // name, value and enabled state the desktop gives screen readers, the two pictures described,
-// nothing of the main window while a dialog is open, and a keyboard focus that shows.
+// nothing of the main window while a dialog is open, the end notice as the focused link's
+// description, and a keyboard focus that shows.
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
@@ -15,9 +16,16 @@ const PLOTS = 'U góry energia kinetyczna, potencjalna i całkowita, u dołu wyc
   'w funkcji czasu od 0 do 10 sekund.';
 const CLOSE_BOX = { role: 'button', name: 'Zamknij' };
 const OK = { role: 'button', name: 'OK', focused: true };
+const ENDED = 'Program Sprezolin został zakończony.';
 
-// The main window's controls; `running` disables Start and the sliders, as on the desktop.
-function mainWindow({ masa = [10, '0.010 kg'], amp = [0, '0 %'], running = false, focus = null, dropDown = false } = {}) {
+// A text box, read only: editable for its caret alone, it refuses every edit (info_windows_test).
+// Chromium says of any editable element that it can be changed, whatever its aria-readonly.
+const textBox = (page, name, starts) => ({ role: 'textbox', name, readonly: page.engine !== 'chromium', starts });
+
+// The main window's controls; `running` disables Start and the sliders, as on the desktop, and
+// the spring picture then holds the focus. A slider's numbers are in the unit its value is spoken
+// in (kg, N/m, %).
+function mainWindow({ masa = [0.01, '0.010 kg'], amp = [0, '0 %'], running = false, focus = null, dropDown = false } = {}) {
   const off = running ? { disabled: true } : {};
   const on = (name) => (focus === name ? { focused: true } : {});
   const slider = (name, [now, text], min, max) => ({ role: 'slider', name, now, min, max, text, ...off, ...on(name) });
@@ -33,10 +41,10 @@ function mainWindow({ masa = [10, '0.010 kg'], amp = [0, '0 %'], running = false
       { role: 'menuitem', name: 'Opis programu', focused: true },
       { role: 'menuitem', name: 'O programie' },
     ] : []),
-    slider('Masa', masa, 10, 25),
-    slider('Współczynnik sprężystości', [10, '0.10 N/m'], 10, 30),
+    slider('Masa', masa, 0.01, 0.025),
+    slider('Współczynnik sprężystości', [0.1, '0.10 N/m'], 0.1, 0.3),
     slider('Amplituda', amp, 0, 100),
-    { role: 'image', name: 'Sprężyna z kulką', description: SPRING },
+    { role: 'image', name: 'Sprężyna z kulką', description: SPRING, ...on('Sprężyna z kulką') },
     { role: 'image', name: 'Wykresy', description: PLOTS },
   ];
 }
@@ -58,19 +66,20 @@ test('a screen reader finds every control with the desktop\'s role, name, value 
     await keysOn(page, 'Masa', ...Array(5).fill('ArrowRight'));
     await keysOn(page, 'Amplituda', 'End');
     await expectFocusShown(page, 'after Tab');
-    const moved = { masa: [15, '0,015 kg'], amp: [100, '100 %'] };
+    const moved = { masa: [0.015, '0,015 kg'], amp: [100, '100 %'] };
     await expectControls(page, mainWindow({ ...moved, focus: 'Amplituda' }), 'after the sliders moved');
 
     await page.alt('s');
     await until('the run to start', async () => !(await controlsFree(page)), { timeout: 3000 });
     await page.alt('p');
-    await expectControls(page, mainWindow({ ...moved, running: true }), 'during a run (held by Pauza)');
+    await expectControls(page, mainWindow({ ...moved, running: true, focus: 'Sprężyna z kulką' }),
+      'during a run (held by Pauza)');
     await page.alt('m');
     await expectControls(page, mainWindow({ ...moved, running: true, dropDown: true }), 'with the help drop-down open');
     await page.press('o');
-    const description = { role: 'textbox', name: '', readonly: true, starts: 'Działającą na ciało siłę F, kt' };
+    const description = textBox(page, 'Tekst opisu', 'Działającą na ciało siłę F, kt');
     await until('"Opis programu"', () => page.role('dialog', 'Opis programu').visible());
-    await expectControls(page, [{ role: 'dialog', name: 'Opis programu' }, CLOSE_BOX, OK, description], 'in "Opis programu"');
+    await expectControls(page, [CLOSE_BOX, { role: 'dialog', name: 'Opis programu' }, OK, description], 'in "Opis programu"');
     await expectFocusShown(page, 'in "Opis programu"');
     await page.press('Enter');
 
@@ -79,18 +88,18 @@ test('a screen reader finds every control with the desktop\'s role, name, value 
     await page.alt('m');
     await page.press('p');
     await until('"O programie"', () => page.role('dialog', 'O programie').visible());
-    const about = { role: 'textbox', name: '', readonly: true, starts: 'Program Sprezolin jest własnoś' };
-    await expectControls(page, [{ role: 'dialog', name: 'O programie' }, CLOSE_BOX, OK, about], 'in "O programie"');
+    const about = textBox(page, 'Warunki używania', 'Program Sprezolin jest własnoś');
+    await expectControls(page, [CLOSE_BOX, { role: 'dialog', name: 'O programie' }, OK, about], 'in "O programie"');
     await page.press('Enter');
 
     await page.alt('s');
     await until('the error box', () => page.role('alertdialog', 'Error').visible());
-    await expectControls(page, [{ role: 'alertdialog', name: 'Error', description: 'Wybierz amplitudę drgań różną od zera !' },
-      CLOSE_BOX, OK], 'in the error box');
+    await expectControls(page, [CLOSE_BOX, { role: 'alertdialog', name: 'Error', description: 'Wybierz amplitudę drgań różną od zera !' },
+      OK], 'in the error box');
     await expectFocusShown(page, 'in the error box');
     await page.press('Enter');
 
     await page.alt('o');
     await until('the end notice', () => page.role('link', 'Uruchom ponownie').visible());
-    await expectControls(page, [{ role: 'link', name: 'Uruchom ponownie' }], 'after Koniec');
+    await expectControls(page, [{ role: 'link', name: 'Uruchom ponownie', description: ENDED, focused: true }], 'after Koniec');
   }, { locale: 'pl-PL' }));

@@ -1,10 +1,12 @@
 // The three sliders from the keyboard: steps of one for arrows and Page keys, Home and End, the
-// ends held; each change shows in the slider's value, its label and the spring picture.
+// ends held; each change shows in the slider's value, its label and the spring picture; the
+// decimal separator of the browser's first language that has one, else a point.
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
+import { engine } from '../../browsers/paths.mjs';
 import { withPage } from '../../browsers/with_page.mjs';
-import { keysOn, settlesOn, settlesOnDigest, slider, sliderState } from './lib/app.mjs';
+import { keysOn, runEnded, settlesOn, settlesOnDigest, slider, sliderState, startRun } from './lib/app.mjs';
 import { desktop } from './lib/desktop.mjs';
 
 const M = 'Masa', K = 'Współczynnik sprężystości', A = 'Amplituda';
@@ -64,3 +66,35 @@ for (const [locale, separator] of [['pl-PL', ','], ['en-US', '.'], ['de-CH', '.'
       }
     }, { locale }));
 }
+
+// A language that Intl rejects gives way to the next of the browser's languages, and with none
+// left the point stays: "C" is what WebKitGTK reports where the environment sets no language,
+// "pl_PL" a locale name where a tag belongs.
+const withLanguages = (languages) => new Function(`Object.defineProperty(Navigator.prototype, 'languages',
+  { get: () => ${JSON.stringify(languages)}, configurable: true });
+  Object.defineProperty(Navigator.prototype, 'language', { get: () => ${JSON.stringify(languages[0] ?? '')}, configurable: true });`);
+for (const [languages, separator] of [[['C', 'pl-PL'], ','], [['pl_PL', 'en-US'], '.'], [['C'], '.'], [[], '.']]) {
+  test(`with the languages ${JSON.stringify(languages)} the moved slider's value uses "${separator}"`, () =>
+    withPage(async (page) => {
+      await settlesOn(page, 'wykres1', desktop([]).wykres1, 'at start-up');
+      await keysOn(page, M, 'ArrowRight');
+      const label = text(M, 11, separator);
+      assert.equal((await sliderState(page, M)).text, label.replace(/[[\]]/g, ''));
+      assert.ok(await page.text(label).first().visible(), `the label reads "${label}"`);
+    }, { initScript: withLanguages(languages) }));
+}
+
+// The same as WebKitGTK has it on a machine with no language set (LANG=C.UTF-8): the sliders
+// move with a point, and a whole run goes by keys, the page reporting nothing.
+test('in WebKit with LANG=C.UTF-8 the sliders use a point and a whole run goes by keys',
+  { skip: engine !== 'webkit' && 'the environment\'s locale is the browser\'s language in WebKitGTK alone' }, () =>
+    withPage(async (page) => {
+      assert.deepEqual(await page.evaluate(() => navigator.languages), ['C'], 'WebKit\'s languages under LANG=C.UTF-8');
+      const run = desktop(['masa=11', 'amp=100', 'start', 'ticks=180']);
+      await settlesOn(page, 'wykres1', desktop([]).wykres1, 'at start-up');
+      await keysOn(page, M, 'ArrowRight');
+      assert.ok(await page.text('0.011 [kg]').first().visible(), 'the mass label reads "0.011 [kg]"');
+      await startRun(page);
+      await runEnded(page);
+      await settlesOn(page, 'wykres2', run.wykres2, 'after the run');
+    }, { locale: 'C' }));

@@ -77,12 +77,13 @@ for (const screen of SCREENS) {
 
   test(`${on} taps choose menu commands, "Pomoc" and its items, and a dialog's buttons and close box`, { skip: NO_TOUCH }, () =>
     withPage(async (page) => {
-      // Start at amplitude 0 says so in its error box.
+      // Start at amplitude 0 says so in its error box. A dialog's close box is on its frame, the
+      // dialog's parent, beside the caption.
       const error = dialog(page, 'Error');
       for (const close of ['OK', 'Zamknij']) {
         await tap(page, menuItem(page, 'Start'));
         await error.waitFor('visible', 3000);
-        await tap(page, error.role('button', close));
+        await tap(page, error.parent().role('button', close));
         await error.waitFor('hidden', 3000);
       }
       await tap(page, menuItem(page, 'Pomoc'));
@@ -96,7 +97,7 @@ for (const screen of SCREENS) {
       await tap(page, menuItem(page, 'Opis programu'));
       const description = dialog(page, 'Opis programu');
       await description.waitFor('visible', 3000);
-      await tap(page, description.role('button', 'Zamknij'));
+      await tap(page, description.parent().role('button', 'Zamknij'));
       await description.waitFor('hidden', 3000);
       await expectPageAtRest(page, 'the taps');
     }, { viewport: screen }));

@@ -1,8 +1,9 @@
 """The other windows under Wine, by real keys: the error box at amplitude 0 (centred, answered by
 Return and by Esc, nothing changed behind it), the description window (Esc leaves it open, Enter
 presses OK) and the about window (Enter stays in the terms of use, the close box closes it), both
-showing the side picture as libjpeg-turbo decodes it on the desktop, and a run that goes on and
-ends behind an open window."""
+showing the side picture as libjpeg-turbo decodes it on the desktop, their text boxes read from
+the first line by the arrows and left again by Tab, and a run that goes on and ends behind an open
+window."""
 import os
 import subprocess
 import time
@@ -39,12 +40,25 @@ def error_box(s):
     check(shown(s) == before, "the pictures changed behind the error box")
 
 
+def read_by_lines(s, window, box, ok_button):
+    """Tab brings the focus into the text box at the start of its text, nothing selected; Down goes
+    on a line, and Tab goes on to OK."""
+    s.key("Tab", window=window)
+    check((now := s.focused()) == f"{box} caret 0", f"Tab into the text: {now}, not the caret at its start")
+    s.key("Down", window=window)
+    now = s.focused()
+    check(now.startswith(f"{box} caret ") and now != f"{box} caret 0", f"Down in the text: {now}")
+    s.key("Tab", window=window)
+    check((now := s.focused()) == ok_button, f"Tab out of the text: {now}, not the OK button")
+
+
 def description_window(s):
     s.key("alt+m", "o")
     w = s.wait_window("Opis programu")
     x, y, width, height = s.geometry(w)
     check((width, height) == (432, 329), f"description window client area {width} x {height}")
     check(s.shot().region(x, y, 57, 329) == side_picture(57, 329), "the description window's side picture differs")
+    read_by_lines(s, w, "RichEdit50W 64 104", "Button 351 296")
     s.key("Escape", window=w)
     check(still_open(s, "Opis programu"), "Esc closed the description window")
     s.key("Return", window=w)
@@ -57,6 +71,7 @@ def about_window(s):
     x, y, width, height = s.geometry(w)
     check((width, height) == (403, 327), f"about window client area {width} x {height}")
     check(s.shot().region(x, y, 57, 327) == side_picture(57, 327), "the about window's side picture differs")
+    read_by_lines(s, w, "Edit 72 128", "Button 319 284")
     s.key("Tab", "Return", window=w)
     check(still_open(s, "O programie"), "Enter in the terms of use closed the about window")
     s.close_request(w)

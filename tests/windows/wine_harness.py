@@ -16,6 +16,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
 from harness import Session, check, start_xvfb  # noqa: E402,F401
+from windows_build import program  # noqa: E402
 
 # Wine's own GUI for missing .NET and Gecko would stop the first start with a dialog.
 WINE_ENV = {"WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
@@ -60,6 +61,12 @@ class WineSession(Session):
             self.proc.wait()
         end_prefix(self.prefix)
         return super().__exit__(*exc)
+
+    def focused(self):
+        """The program's control with the keyboard focus, as focus_probe/focused_control.cpp tells
+        it from a process of its own: its window class, its top-left corner in its window's client
+        area, and for a text box its caret ("RichEdit50W 64 104 caret 0")."""
+        return self.run("wine", program("tests/focused_control.exe")).stdout.strip()
 
     def client_origin(self, window=None, client_height=434):
         """Top-left of the client area. Wine, with no window manager, shows the window's client

@@ -9,17 +9,20 @@ export const SLIDERS = ['Masa', 'Współczynnik sprężystości', 'Amplituda'];
 export const MENU = ['Start', 'Pauza', 'Kontynuacja', 'Koniec', 'Pomoc'];
 
 export const slider = (page, name) => page.role('slider', name);
+// Positions to one unit of a slider's value as screen readers have it (kg, N/m, %).
+const POSITIONS_PER_UNIT = { Masa: 1000, 'Współczynnik sprężystości': 100, Amplituda: 1 };
 export const menuItem = (page, name) => page.role('menuitem', name);
 export const dialog = (page, name) => page.role('dialog', name).or(page.role('alertdialog', name));
 
+// A slider's position and range (in positions), spoken value and state.
 export async function sliderState(page, name) {
-  return page.evaluate((s, { disabled }) => {
-    const number = (attribute) => Number(s.getAttribute(attribute));
+  return page.evaluate((s, perUnit, { disabled }) => {
+    const number = (attribute) => Math.round(Number(s.getAttribute(attribute)) * perUnit);
     return {
       now: number('aria-valuenow'), min: number('aria-valuemin'), max: number('aria-valuemax'),
       text: s.getAttribute('aria-valuetext'), disabled: disabled(s),
     };
-  }, slider(page, name).one);
+  }, slider(page, name).one, POSITIONS_PER_UNIT[name]);
 }
 
 // Start and the three sliders are enabled and disabled together; true when they are enabled.

@@ -11,10 +11,12 @@
 //             elements are exposed (not inert, hidden or aria-hidden) and the rest from the
 //             elements' ARIA attributes and the focus.
 const CONTROLS = ['menubar', 'menu', 'menuitem', 'slider', 'image', 'dialog', 'alertdialog', 'button', 'textbox', 'link', 'alert'];
+// What a text box's text starts with: enough to tell which it is.
+const STARTS = 30;
 
 // Runs in the page: the controls the page exposes as its markup says, by their places in
 // document.querySelectorAll('*'), with their states.
-function markedControls(controls, { fold, roleOf, nameOf, hiddenFromReaders, disabled }) {
+function markedControls([controls, starts], { fold, roleOf, nameOf, hiddenFromReaders, disabled }) {
   const found = [];
   for (const [place, el] of [...document.querySelectorAll('*')].entries()) {
     const role = roleOf(el) === 'img' ? 'image' : roleOf(el);
@@ -31,7 +33,7 @@ function markedControls(controls, { fold, roleOf, nameOf, hiddenFromReaders, dis
     }
     if (role === 'textbox') {
       Object.assign(c, { readonly: el.readOnly === true || el.getAttribute('aria-readonly') === 'true',
-        starts: String(el.value ?? el.innerText).slice(0, 30) });
+        starts: String(el.value ?? el.innerText).trim().slice(0, starts) });
     }
     if (el.hasAttribute('aria-expanded')) c.expanded = el.getAttribute('aria-expanded') === 'true';
     if (disabled(el)) c.disabled = true;
@@ -46,12 +48,12 @@ const withoutPlace = ({ place, ...record }) => record;
 async function chromiumControls(page) {
   const cdp = await page.tab.cdp();
   // The tree leaves a slider's valuetext empty (so it does on a page of one bare slider too),
-  // while screen readers get the attribute through the platform's interface.
-  const attribute = async (backendNodeId, name) => {
+  // while screen readers get the attribute through the platform's interface; a text box's text
+  // is its children's, read here from the element.
+  const fromElement = async (backendNodeId, functionDeclaration, arg) => {
     const { object } = await cdp.send('DOM.resolveNode', { backendNodeId });
     const { result } = await cdp.send('Runtime.callFunctionOn', {
-      objectId: object.objectId, arguments: [{ value: name }], returnByValue: true,
-      functionDeclaration: 'function (name) { return this.getAttribute(name); }',
+      objectId: object.objectId, arguments: [{ value: arg }], returnByValue: true, functionDeclaration,
     });
     await cdp.send('Runtime.releaseObject', { objectId: object.objectId });
     return result.value;
@@ -61,10 +63,15 @@ async function chromiumControls(page) {
     const c = { role: node.role.value, name: node.name?.value ?? '' };
     if (node.description?.value) c.description = node.description.value;
     if (c.role === 'slider') {
-      Object.assign(c, { now: node.value?.value, min: p.valuemin, max: p.valuemax,
-        text: await attribute(node.backendDOMNodeId, 'aria-valuetext') });
+      // The tree keeps these numbers as single-precision floats (0.01 as 0.0099999998).
+      const single = (v) => (v === undefined ? v : Number(v.toPrecision(7)));
+      Object.assign(c, { now: single(node.value?.value), min: single(p.valuemin), max: single(p.valuemax),
+        text: await fromElement(node.backendDOMNodeId, 'function (name) { return this.getAttribute(name); }', 'aria-valuetext') });
     }
-    if (c.role === 'textbox') Object.assign(c, { readonly: p.readonly === true, starts: String(node.value?.value).slice(0, 30) });
+    if (c.role === 'textbox') {
+      Object.assign(c, { readonly: p.readonly === true,
+        starts: await fromElement(node.backendDOMNodeId, 'function (n) { return this.innerText.trim().slice(0, n); }', STARTS) });
+    }
     if (p.expanded !== undefined) c.expanded = p.expanded;
     if (p.disabled) c.disabled = true;
     if (p.focused) c.focused = true;
@@ -86,7 +93,7 @@ async function chromiumControls(page) {
 }
 
 async function firefoxControls(page) {
-  const marked = new Map((await page.evaluate(markedControls, CONTROLS)).map((c) => [c.place, c]));
+  const marked = new Map((await page.evaluate(markedControls, [CONTROLS, STARTS])).map((c) => [c.place, c]));
   // Firefox answers these queries side by side faster than one after another.
   const byRole = await Promise.all(CONTROLS.map(async (role) => (await page.tab.accessible(role)).map((place) => ({ place, role }))));
   const exposed = byRole.flat().sort((a, b) => a.place - b.place);
@@ -99,7 +106,7 @@ async function firefoxControls(page) {
 }
 
 async function webkitControls(page) {
-  const marked = await page.evaluate(markedControls, CONTROLS);
+  const marked = await page.evaluate(markedControls, [CONTROLS, STARTS]);
   const computed = await page.tab.computedRolesAndNames(marked.map((c) => c.place));
   return marked.map((c, i) => withoutPlace({ ...c, ...computed[i] }));
 }
@@ -107,11 +114,12 @@ async function webkitControls(page) {
 export const screenReaderControls = (page) =>
   ({ chromium: chromiumControls, firefox: firefoxControls, webkit: webkitControls })[page.engine](page);
 
-// Whether the element with the keyboard focus shows it: an outline or a box shadow.
+// Whether the element with the keyboard focus shows it: an outline that draws (the page's own
+// :focus outline is transparent) or a box shadow.
 export const focusShown = (page) => page.evaluate(() => {
   const el = document.activeElement;
   if (!el || el === document.body) return { shown: false, on: 'nothing' };
   const s = getComputedStyle(el);
-  const outline = s.outlineStyle !== 'none' && parseFloat(s.outlineWidth) > 0;
+  const outline = s.outlineStyle !== 'none' && parseFloat(s.outlineWidth) > 0 && !/^rgba\(.*, 0\)$|^transparent$/.test(s.outlineColor);
   return { shown: outline || s.boxShadow !== 'none', on: el.getAttribute('aria-label') ?? el.textContent };
 });
