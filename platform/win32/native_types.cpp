@@ -119,6 +119,7 @@ void Widget::take_focus() {
 void show_changes() {
   RichEdit::show_changes();
   Image::show_changes();
+  MenuBar::show_changes();
 }
 
 }  // namespace native

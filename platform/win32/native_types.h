@@ -181,8 +181,8 @@ class MainWindow : public Widget {
   void set_menu(MenuBar* menu);
   // Shows the window with its menu bar.
   void show();
-  // The menu bar's items changed, and with them perhaps its height.
-  void menu_changed();
+  // The menu bar's captions changed, and with them perhaps its height; or only its items' states.
+  void menu_changed(bool captions);
 
  protected:
   // The outer size that gives this client area at the window's dpi, with the menu bar as it is.
@@ -270,7 +270,8 @@ class Menu : public Object {
   void show_access_keys();
   // Writes the items into the menu as they stand.
   void show_items();
-  virtual void changed() {}
+  // Its items' captions changed, or only their states.
+  virtual void changed(bool /*captions*/) {}
 
  private:
   struct Item {
@@ -284,16 +285,24 @@ class Menu : public Object {
   std::vector<std::unique_ptr<Object>> owned_;
 };
 
+// What changes in the bar during an event is shown once it has been handled: Start greys one
+// item and brings two others back, and each redraw of the bar costs a layout of all its items.
 class MenuBar : public Menu {
  public:
   explicit MenuBar(MainWindow* window);
+  ~MenuBar() override;
   void add_drop_down(Menu& drop_down, std::string caption);
 
+  // Shows every bar's changes.
+  static void show_changes();
+
  protected:
-  void changed() override;
+  void changed(bool captions) override;
 
  private:
   MainWindow* window_;
+  bool pending_ = false;
+  bool captions_changed_ = false;
 };
 
 class DropDown : public Menu {
@@ -320,7 +329,8 @@ class MenuCommand : public Object {
   unsigned id_;
 };
 
-// After an event: the changed documents to their controls, the changed pictures to the screen.
+// After an event: the changed documents to their controls, the changed pictures to the screen,
+// the menu bar as it now stands.
 void show_changes();
 
 }  // namespace native
