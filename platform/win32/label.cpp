@@ -6,6 +6,7 @@
 #include "gdi_objects.h"
 #include "label_accessibility.h"
 #include "label_painting.h"
+#include "late_bound.h"
 #include "win32_api.h"
 // clang-format off
 #include <commctrl.h>  // after windows.h
@@ -106,6 +107,7 @@ void TLabel::SetCaption(std::string_view caption) { set_text(to_wide(caption)); 
 // The tooltip's tool is the label's box in its parent's window.
 void TLabel::SetHint(std::string_view hint) {
   const HWND window = parent().window();
+  if (!common_controls()) return;  // no tooltips on this system
   if (!tooltip_)
     tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0,
                                0, 0, window, nullptr, GetModuleHandleW(nullptr), nullptr);
