@@ -1,63 +1,21 @@
-#include "platform/glyphs.h"
-
-#include <QFont>
-#include <QFontMetrics>
-#include <QImage>
-#include <QPainter>
-#include <QString>
+// Text masks on the desktop: the baked table first, so that the canvas text is the web and
+// Windows editions' to the pixel and drawing it pages in none of Qt's text machinery (fonts, their
+// shaping tables, the unantialiased rasteriser). What the table lacks, such as the labels of the
+// plots in the face a desktop theme names, is rendered by Qt and kept.
 #include <map>
 #include <string>
 
 #include "platform/glyph_key.h"
-
-namespace {
-
-QFont qt_font(const TFont& font) {
-  QFont f(QString::fromStdString(font.Name));
-  f.setStyleStrategy(QFont::NoAntialias);
-  if (font.Height < 0) {
-    f.setPixelSize(-font.Height);
-  } else if (font.Height > 0) {
-    // A positive height is the whole cell: scale the character height to fit it.
-    f.setPixelSize(font.Height);
-    const int cell = QFontMetrics(f).height();
-    if (cell > 0) f.setPixelSize(qMax(1, qRound(font.Height * static_cast<double>(font.Height) / cell)));
-  }
-  return f;
-}
-
-TextMask render(const TFont& font, std::string_view utf8) {
-  const QFont f = qt_font(font);
-  const QFontMetrics fm(f);
-  const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-  TextMask mask;
-  mask.width = fm.horizontalAdvance(text);
-  mask.height = fm.height();
-  mask.ink.assign(static_cast<std::size_t>(mask.width) * mask.height, 0);
-  if (mask.width <= 0 || mask.height <= 0) return mask;
-  QImage image(mask.width, mask.height, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  {
-    QPainter p(&image);
-    p.setFont(f);
-    p.setPen(Qt::black);
-    p.drawText(0, fm.ascent(), text);
-  }
-  for (int y = 0; y < mask.height; ++y) {
-    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < mask.width; ++x)
-      mask.ink[static_cast<std::size_t>(y) * mask.width + x] = qRed(line[x]) < 128 ? 1 : 0;
-  }
-  return mask;
-}
-
-}  // namespace
+#include "platform/glyphs.h"
+#include "platform/qt/glyph_renderer.h"
+#include "platform/web/baked_masks.h"
 
 const TextMask& text_mask(const TFont& font, std::string_view utf8) {
+  if (const TextMask* baked = baked_text_mask(font, utf8)) return *baked;
   // The program writes a handful of fixed texts; the bound only guards against misuse.
-  static std::map<std::string, TextMask, std::less<>> cache;
+  static std::map<std::string, TextMask, std::less<>> rendered;
   std::string key = glyph_key(font.Name, font.Height, utf8);
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
-  if (cache.size() >= 1024) cache.clear();
-  return cache.emplace(std::move(key), render(font, utf8)).first->second;
+  if (auto it = rendered.find(key); it != rendered.end()) return it->second;
+  if (rendered.size() >= 1024) rendered.clear();
+  return rendered.emplace(std::move(key), render_text_mask(font, utf8)).first->second;
 }

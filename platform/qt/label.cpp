@@ -6,8 +6,12 @@
 
 TLabel::TLabel(native::Widget* parent, int left, int top, int height, std::string_view caption,
                const LabelStyle& style)
-    : QLabel(to_qstring(caption), parent), sized_to_text_(style.width == 0) {
+    : QLabel(parent), sized_to_text_(style.width == 0) {
   if (style.font.face) setFont(to_qfont(style.font));
+  // Captions are never markup: set before the text, so that Qt does not look for any (which pages
+  // in its rich-text document code).
+  setTextFormat(Qt::PlainText);
+  setText(to_qstring(caption));
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   QPalette p = palette();
   p.setColor(QPalette::WindowText, to_qcolor(style.colour));

@@ -141,7 +141,13 @@ void Image::paintEvent(QPaintEvent* event) {
   }
   const QImage view(reinterpret_cast<const uchar*>(bitmap->Pixels()), bitmap->Width(), bitmap->Height(),
                     bitmap->Width() * 4, QImage::Format_RGB32);
-  p.drawImage(event->rect(), view, event->rect());
+  // Rectangle by rectangle: into a rectangular clip Qt copies the picture row by row, into a region
+  // (a legend's static text over the plots cuts one) it blends span by span, handing the rows of a
+  // tall picture to worker threads it starts for that.
+  for (const QRect& r : event->region()) {
+    p.setClipRect(r);
+    p.drawImage(r, view, r);
+  }
 }
 
 }  // namespace native

@@ -1,5 +1,5 @@
 // Writes platform/web/glyph_table.cpp: the mask of every text the drawing code writes, in the
-// font it writes it with, rendered by the desktop's own text_mask after the program's start-up.
+// font it writes it with, rendered by the desktop's own text renderer after the program's start-up.
 // The texts are found by drawing every picture on a canvas that notes them, so the table follows
 // the drawing code.
 //   QT_QPA_PLATFORM=offscreen bake_glyphs > platform/web/glyph_table.cpp
@@ -13,8 +13,8 @@
 #include "drawing/spring_view.h"
 #include "drawing/time_plots.h"
 #include "main_window/run_rules.h"
-#include "platform/glyphs.h"
 #include "platform/qt/desktop_startup.h"
+#include "platform/qt/glyph_renderer.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ class TextRecorder final : public TCanvas {
   void do_line(TPoint, TPoint) override {}
   int do_text_out(int, int, std::string_view text) override {
     texts.emplace(Font.Name, Font.Height, std::string(text));
-    return text_mask(Font, text).width;
+    return render_text_mask(Font, text).width;
   }
   void do_draw(int, int, const TBitmap&) override {}
 };
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     TFont font;
     font.Name = face;
     font.Height = height;
-    const TextMask& mask = text_mask(font, text);
+    const TextMask mask = render_text_mask(font, text);
     const std::string rendered_with = QFontInfo(QFont(QString::fromStdString(face))).family().toStdString();
     std::printf("\n// %s in %s\nconstexpr auto kInk%d = pack_ink(\n", literal(text).c_str(), rendered_with.c_str(), n);
     if (mask.height == 0) std::printf("    \"\"");

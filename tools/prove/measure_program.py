@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Whole-program figures under a private Xvfb, each beside the smallest Qt Widgets window built
-in the same tree: start-up to the first frame on screen, peak resident memory, and the CPU time a
-full run of 180 ticks costs. Medians of several runs.
+in the same tree: start-up to the first frame on screen, peak resident memory at start-up and
+over a full run of 180 ticks (beside the window left open as long), and the CPU time that run
+costs. Medians of several runs.
 
     python3 tools/prove/measure_program.py [build dir] [runs]
 """
@@ -53,15 +54,21 @@ def start_up(probe, env):
     return elapsed, usage.ru_maxrss / 1024
 
 
+def peak_mib(pid):
+    """The process's peak resident memory so far, in MiB."""
+    with open(f"/proc/{pid}/status") as f:
+        return next(int(line.split()[1]) for line in f if line.startswith("VmHWM")) / 1024
+
+
 def run_cpu(program):
-    """CPU seconds of one full run, over its wall-clock time."""
+    """CPU seconds of one full run, over its wall-clock time, and the peak memory by its end."""
     with Session(program) as s:
         s.key("Tab", "End")
         time.sleep(0.3)
         before = cpu_seconds(s.proc.pid)
         s.key("alt+s")
         time.sleep(RUN_SECONDS)
-        return (cpu_seconds(s.proc.pid) - before) / RUN_SECONDS
+        return (cpu_seconds(s.proc.pid) - before) / RUN_SECONDS, peak_mib(s.proc.pid)
 
 
 def idle_cpu(program):
@@ -71,9 +78,10 @@ def idle_cpu(program):
         before = cpu_seconds(proc.pid)
         time.sleep(RUN_SECONDS)
         used = cpu_seconds(proc.pid) - before
+        peak = peak_mib(proc.pid)
         proc.kill()
         proc.wait()
-        return used / RUN_SECONDS
+        return used / RUN_SECONDS, peak
 
 
 def main():
@@ -93,13 +101,16 @@ def main():
 
     t_ours, t_base = statistics.median(t for t, _ in ours), statistics.median(t for t, _ in base)
     m_ours, m_base = statistics.median(m for _, m in ours), statistics.median(m for _, m in base)
-    c_ours, c_base = statistics.median(cpu), statistics.median(cpu_base)
+    c_ours, c_base = statistics.median(c for c, _ in cpu), statistics.median(c for c, _ in cpu_base)
+    r_ours, r_base = statistics.median(m for _, m in cpu), statistics.median(m for _, m in cpu_base)
     print(f"{'':28}{'sprezolin':>12}{'minimal window':>16}")
     print(f"{'start-up to first frame':28}{t_ours * 1000:>10.0f}ms{t_base * 1000:>14.0f}ms")
     print(f"{'peak resident memory':28}{m_ours:>9.1f}MiB{m_base:>13.1f}MiB")
+    print(f"{'peak memory over a run':28}{r_ours:>9.1f}MiB{r_base:>13.1f}MiB")
     print(f"{'CPU during a run (idle)':28}{c_ours * 100:>11.2f}%{c_base * 100:>15.2f}%")
     print(f"goal start-up-vs-minimal: {t_ours / t_base:.2f} (at most 1.2)")
-    print(f"goal memory-vs-minimal: {m_ours / m_base:.2f} (at most 1.05)")
+    print(f"goal memory-vs-minimal: {m_ours / m_base:.3f} (at most 1.05)")
+    print(f"memory-over-a-run-vs-minimal: {r_ours / r_base:.3f}")
     print(f"goal cpu-share-of-run: {c_ours * 100:.2f}% (at most 3%)")
 
 
