@@ -15,6 +15,7 @@ namespace {
 struct Annotations {
   std::string name, description, value;
   bool graphic = false;
+  bool hidden = false;
 };
 
 std::map<HWND, Annotations>& annotations() {
@@ -52,12 +53,14 @@ void put(HWND window, const Annotations& a) {
   put_text(s, window, PROPID_ACC_NAME, a.name);
   put_text(s, window, PROPID_ACC_DESCRIPTION, a.description);
   put_text(s, window, PROPID_ACC_VALUE, a.value);
-  if (a.graphic) {
-    VARIANT role{};
-    role.vt = VT_I4;
-    role.lVal = ROLE_SYSTEM_GRAPHIC;
-    s->SetHwndProp(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_ROLE, role);
-  }
+  const auto put_number = [&](const MSAAPROPID& property, LONG number) {
+    VARIANT v{};
+    v.vt = VT_I4;
+    v.lVal = number;
+    s->SetHwndProp(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, property, v);
+  };
+  if (a.graphic) put_number(PROPID_ACC_ROLE, ROLE_SYSTEM_GRAPHIC);
+  if (a.hidden) put_number(PROPID_ACC_STATE, STATE_SYSTEM_INVISIBLE);
 }
 
 template <class Change>
@@ -84,6 +87,10 @@ void set_accessible_value(HWND window, std::string_view value) {
 
 void set_accessible_graphic(HWND window) {
   annotate(window, [](Annotations& a) { a.graphic = true; });
+}
+
+void hide_from_screen_readers(HWND window) {
+  annotate(window, [](Annotations& a) { a.hidden = true; });
 }
 
 bool screen_reader_active() { return active; }

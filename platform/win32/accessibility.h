@@ -13,6 +13,8 @@ void set_accessible_description(HWND window, std::string_view description);
 // Also tells a screen reader listening that the value changed.
 void set_accessible_value(HWND window, std::string_view value);
 void set_accessible_graphic(HWND window);
+// A window that shows nothing a reader needs.
+void hide_from_screen_readers(HWND window);
 
 // A screen reader runs, or ran since the program started.
 bool screen_reader_active();

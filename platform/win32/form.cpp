@@ -33,10 +33,19 @@ void MainWindow::show() {
   ShowWindow(window(), SW_SHOWNORMAL);
 }
 
-void MainWindow::menu_changed() {
-  if (!IsWindowVisible(window())) return;
-  DrawMenuBar(window());
-  fit_client(client_width_, client_height_);
+// New captions may need another line of the bar, which the frame's layout finds; new states
+// need only the bar's strip painted again, its items where they are.
+void MainWindow::menu_changed(bool captions) {
+  if (captions) {
+    DrawMenuBar(window());
+    fit_client(client_width_, client_height_);
+    return;
+  }
+  MENUBARINFO bar{};
+  bar.cbSize = sizeof bar;
+  if (!GetMenuBarInfo(window(), OBJID_MENU, 0, &bar)) return;
+  MapWindowPoints(nullptr, window(), reinterpret_cast<POINT*>(&bar.rcBar), 2);
+  RedrawWindow(window(), &bar.rcBar, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN);
 }
 
 void MainWindow::fit_client(int width, int height) {

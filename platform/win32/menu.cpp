@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "platform/access_keys.h"
 #include "platform/form.h"
@@ -43,7 +44,7 @@ void Menu::show_items() {
     const UINT enabled = item.command && !item.command->is_enabled() ? MF_GRAYED : MF_ENABLED;
     AppendMenuW(handle, MF_STRING | enabled | (item.command ? 0 : MF_POPUP), item.id_or_menu, text.c_str());
   }
-  changed();
+  changed(true);
 }
 
 void Menu::show_access_keys() {
@@ -51,13 +52,37 @@ void Menu::show_access_keys() {
   show_items();
 }
 
+namespace {
+std::vector<MenuBar*>& changed_bars() {
+  static std::vector<MenuBar*> bars;
+  return bars;
+}
+}  // namespace
+
 MenuBar::MenuBar(MainWindow* window) : Menu(CreateMenu()), window_(window) { window->set_menu(this); }
+
+MenuBar::~MenuBar() { std::erase(changed_bars(), this); }
 
 void MenuBar::add_drop_down(Menu& drop_down, std::string caption) {
   add_item(reinterpret_cast<std::uintptr_t>(drop_down.menu()), nullptr, std::move(caption), &drop_down);
 }
 
-void MenuBar::changed() { window_->menu_changed(); }
+// A bar not shown yet goes on its window as it is when the window is shown.
+void MenuBar::changed(bool captions) {
+  if (!IsWindowVisible(window_->window())) return;
+  captions_changed_ = captions_changed_ || captions;
+  if (!pending_) changed_bars().push_back(this);
+  pending_ = true;
+}
+
+void MenuBar::show_changes() {
+  std::vector<MenuBar*> bars;
+  bars.swap(changed_bars());
+  for (MenuBar* bar : bars) {
+    bar->pending_ = false;
+    bar->window_->menu_changed(std::exchange(bar->captions_changed_, false));
+  }
+}
 
 DropDown::DropDown(MenuBar*) : Menu(CreatePopupMenu()) {}
 
@@ -75,7 +100,7 @@ MenuCommand* MenuCommand::find(unsigned id) {
 
 void MenuCommand::show_enabled() {
   EnableMenuItem(static_cast<HMENU>(menu_->menu()), id_, MF_BYCOMMAND | (enabled_ ? MF_ENABLED : MF_GRAYED));
-  menu_->changed();
+  menu_->changed(false);
 }
 
 // Every menu command is a TMenuItem. Windows sends no command for a greyed item.

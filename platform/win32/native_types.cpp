@@ -13,16 +13,19 @@ namespace {
 int next_control_id = 100;
 }  // namespace
 
-Widget::Widget(Widget* parent) : parent_(parent), top_(parent->top_), id_(next_control_id++) {
+int Widget::next_id() { return next_control_id++; }
+
+Widget::Widget(Widget* parent) : parent_(parent), top_(parent->top_), id_(next_id()) {
   parent_->children_.push_back(this);
 }
 
-Widget::Widget(Widget* owner, TopLevel) : parent_(owner), top_(this), id_(next_control_id++) {
+Widget::Widget(Widget* owner, TopLevel) : parent_(owner), top_(this), id_(next_id()) {
   if (parent_) parent_->children_.push_back(this);
 }
 
 Widget::~Widget() {
-  // Each child takes itself out of children_ as it goes, its window with it.
+  // Each child and label takes itself out of its list as it goes, a child's window with it.
+  while (!labels_.empty()) delete labels_.back();
   while (!children_.empty()) delete children_.back();
   if (parent_) std::erase(parent_->children_, this);
   if (window_ && of(window_) == this) {
@@ -96,8 +99,30 @@ void Widget::rescale() {
     set_geometry(left_, top_edge_, width_, height_);
     set_font(font_);
   }
+  for (Label* label : labels_) label->rescale();
   for (Widget* child : children_)
     if (child->top_ != child) child->rescale();
+  if (top_ != this) yield_to_labels();
+}
+
+// Its window's region: its whole area but the boxes of the opaque labels placed after it that
+// it lies under, in the coordinates of its own window.
+void Widget::yield_to_labels() {
+  const RECT area{scaled(left_), scaled(top_edge_), scaled(left_ + width_), scaled(top_edge_ + height_)};
+  HRGN region = nullptr;
+  for (const Label* label : parent_->labels_) {
+    const Label::Box b = label->box();
+    const RECT box{b.left, b.top, b.right, b.bottom};
+    RECT covered{};
+    if (!label->opaque() || !label->placed_after(*this) || !IntersectRect(&covered, &box, &area)) continue;
+    if (!region) region = CreateRectRgn(0, 0, area.right - area.left, area.bottom - area.top);
+    const HRGN hole = CreateRectRgn(covered.left - area.left, covered.top - area.top, covered.right - area.left,
+                                    covered.bottom - area.top);
+    CombineRgn(region, region, hole, RGN_DIFF);
+    DeleteObject(hole);
+  }
+  if (region || yields_) SetWindowRgn(window_, region, TRUE);  // the system keeps the region
+  yields_ = region != nullptr;
 }
 
 void Widget::set_tab_order(std::initializer_list<Widget*> controls) {
@@ -119,6 +144,7 @@ void Widget::take_focus() {
 void show_changes() {
   RichEdit::show_changes();
   Image::show_changes();
+  MenuBar::show_changes();
 }
 
 }  // namespace native

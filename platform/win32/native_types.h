@@ -25,6 +25,8 @@ namespace native {
 
 using WindowHandle = HWND__*;
 
+class Label;
+
 class Object {
  public:
   Object() = default;
@@ -50,6 +52,8 @@ class Widget : public Object {
   ~Widget() override;
 
   WindowHandle window() const { return window_; }
+  // The labels it paints, in the order they were placed.
+  const std::vector<Label*>& labels() const { return labels_; }
   // The live widget of this window, or none.
   static Widget* of(WindowHandle window);
   Widget& top_level();
@@ -70,6 +74,9 @@ class Widget : public Object {
 
  protected:
   friend struct WindowProcedure;
+  friend class Label;
+  // Widgets and labels are numbered in the order they are placed.
+  static int next_id();
   // The control's window, a child of the parent's, where set_geometry put it, in its font.
   void create(const wchar_t* window_class, unsigned long style, unsigned long ex_style, const wchar_t* text = L"");
   // The window of a top-level widget, owned by its owner's, with a client area of this size (in
@@ -89,6 +96,9 @@ class Widget : public Object {
   // What its top-level window gives the focus back to when next activated.
   WindowHandle& remembered_focus() { return top_->focus_; }
 
+  // Leaves to the opaque labels placed after it the parts of its area that they cover.
+  void yield_to_labels();
+
   // Of a top-level window.
   int dpi_ = 96;
   WindowHandle focus_ = nullptr;  // what had the focus when the window was last active
@@ -97,24 +107,58 @@ class Widget : public Object {
   Widget* parent_;
   Widget* top_;
   std::vector<Widget*> children_;
+  std::vector<Label*> labels_;
   WindowHandle window_ = nullptr;
   int id_;
   int left_ = 0, top_edge_ = 0, width_ = 0, height_ = 0;
   TFontSpec font_{};
+  bool yields_ = false;  // its window has a region that leaves labels their boxes
 };
 
-// A label or static text: a static control in its own colour on the button face.
-class Label : public Widget {
+// A label or static text. It has no window of its own, which under Wine would cost the start a
+// couple of milliseconds apiece: its window paints it, as a static control paints itself
+// (label.cpp), and shows it to screen readers as a static text among its own parts
+// (label_accessibility.cpp). An opaque one lies over the windows placed before it, which leave
+// its box to it.
+class Label {
  public:
-  explicit Label(Widget* parent) : Widget(parent) {}
-  std::optional<std::intptr_t> handle(const Message& message) override;
-  void rescale() override;
+  explicit Label(Widget* parent);
+  virtual ~Label();
+  Label(const Label&) = delete;
+  Label& operator=(const Label&) = delete;
+
+  struct Box {
+    int left, top, right, bottom;
+  };
+  Widget& parent() const { return *parent_; }
+  // Where it paints in its parent's client area, in device pixels at the parent's dpi.
+  Box box() const;
+  const std::wstring& text() const { return text_; }
+  const TFontSpec& font() const;
+  TColor colour() const { return colour_; }
+  bool opaque() const { return opaque_; }
+  // It was placed after that window, and lies over it.
+  bool placed_after(const Widget& window) const { return order_ > window.control_id(); }
+  // Its width follows its text, measured again at the parent's dpi.
+  void rescale();
 
  protected:
-  void fit_to_text();
+  // Its text and its box in pixels at 96 dpi, once; a width of 0 follows the text.
+  void place(std::wstring text, int left, int top, int width, int height);
+  void set_text(std::wstring text);
   TColor colour_ = clWindowText;
-  bool fits_text_ = false;
+  TFontSpec font_{};
+  bool opaque_ = false;
   WindowHandle tooltip_ = nullptr;
+  int order_;
+
+ private:
+  // Paints its box again and tells what its box now covers.
+  void moved(const Box& before);
+  Widget* parent_;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  int text_width_ = 0;  // in device pixels, of a label that follows its text
+  std::wstring text_;
 };
 
 class Button : public Widget {
@@ -181,8 +225,8 @@ class MainWindow : public Widget {
   void set_menu(MenuBar* menu);
   // Shows the window with its menu bar.
   void show();
-  // The menu bar's items changed, and with them perhaps its height.
-  void menu_changed();
+  // The menu bar's captions changed, and with them perhaps its height; or only its items' states.
+  void menu_changed(bool captions);
 
  protected:
   // The outer size that gives this client area at the window's dpi, with the menu bar as it is.
@@ -270,7 +314,8 @@ class Menu : public Object {
   void show_access_keys();
   // Writes the items into the menu as they stand.
   void show_items();
-  virtual void changed() {}
+  // Its items' captions changed, or only their states.
+  virtual void changed(bool /*captions*/) {}
 
  private:
   struct Item {
@@ -284,16 +329,24 @@ class Menu : public Object {
   std::vector<std::unique_ptr<Object>> owned_;
 };
 
+// What changes in the bar during an event is shown once it has been handled: Start greys one
+// item and brings two others back, and each redraw of the bar costs a layout of all its items.
 class MenuBar : public Menu {
  public:
   explicit MenuBar(MainWindow* window);
+  ~MenuBar() override;
   void add_drop_down(Menu& drop_down, std::string caption);
 
+  // Shows every bar's changes.
+  static void show_changes();
+
  protected:
-  void changed() override;
+  void changed(bool captions) override;
 
  private:
   MainWindow* window_;
+  bool pending_ = false;
+  bool captions_changed_ = false;
 };
 
 class DropDown : public Menu {
@@ -320,7 +373,8 @@ class MenuCommand : public Object {
   unsigned id_;
 };
 
-// After an event: the changed documents to their controls, the changed pictures to the screen.
+// After an event: the changed documents to their controls, the changed pictures to the screen,
+// the menu bar as it now stands.
 void show_changes();
 
 }  // namespace native

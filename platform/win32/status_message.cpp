@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "accessibility.h"
+#include "late_bound.h"
 #include "window_classes.h"
 
 // Windows speaks a status message as UI Automation's notification event (Windows 10 1709 and
@@ -35,32 +36,22 @@ struct Automation {
   LRESULT(WINAPI* return_provider)(HWND, WPARAM, LPARAM, IRawElementProviderSimple*);
   HRESULT(WINAPI* disconnect)(IRawElementProviderSimple*);
   HRESULT(WINAPI* raise_notification)(IRawElementProviderSimple*, int, int, BSTR, BSTR);
-  BSTR(WINAPI* make_string)(const OLECHAR*);
-  void(WINAPI* free_string)(BSTR);
+  const AutomationStrings* strings;
 };
-
-template <class Function>
-void find(Function& function, HMODULE library, const char* name) {
-  // Through void (*)(), which converts to any function pointer type without a warning.
-  function = library ? reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)))
-                     : nullptr;
-}
 
 // None where the system has no notification event.
 const Automation* automation() {
   static const std::optional<Automation> loaded = []() -> std::optional<Automation> {
     const HMODULE core = LoadLibraryW(L"uiautomationcore.dll");
-    const HMODULE strings = LoadLibraryW(L"oleaut32.dll");
     Automation a{};
     find(a.clients_listening, core, "UiaClientsAreListening");
     find(a.host_provider, core, "UiaHostProviderFromHwnd");
     find(a.return_provider, core, "UiaReturnRawElementProvider");
     find(a.disconnect, core, "UiaDisconnectProvider");
     find(a.raise_notification, core, "UiaRaiseNotificationEvent");
-    find(a.make_string, strings, "SysAllocString");
-    find(a.free_string, strings, "SysFreeString");
+    a.strings = automation_strings();
     if (!a.clients_listening || !a.host_provider || !a.return_provider || !a.disconnect || !a.raise_notification ||
-        !a.make_string || !a.free_string)
+        !a.strings)
       return std::nullopt;
     // The provider keeps COM's rules, in this thread's apartment.
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
@@ -122,6 +113,7 @@ class Notice final : public native::Widget {
   Notice(native::Widget& window, const Automation& automation) : Widget(&window), automation_(automation) {
     set_geometry(0, 0, 1, 1);
     create(kNoticeClass, WS_DISABLED, 0);
+    hide_from_screen_readers(this->window());  // from those that read the window as MSAA gives it
     provider_ = new NoticeProvider(this->window(), automation);
   }
   ~Notice() override {
@@ -137,11 +129,12 @@ class Notice final : public native::Widget {
   }
 
   void say(std::string_view text) {
-    const BSTR message = automation_.make_string(to_wide(text).c_str());
-    const BSTR activity = automation_.make_string(L"Sprezolin.Status");
+    const AutomationStrings& strings = *automation_.strings;
+    const BSTR message = strings.make(to_wide(text).c_str());
+    const BSTR activity = strings.make(L"Sprezolin.Status");
     automation_.raise_notification(provider_, kOtherKind, kInTurn, message, activity);
-    automation_.free_string(activity);
-    automation_.free_string(message);
+    strings.free(activity);
+    strings.free(message);
   }
 
  private:

@@ -2,9 +2,6 @@
 
 #include "platform/colors.h"
 #include "win32_api.h"
-// clang-format off
-#include <commctrl.h>  // after windows.h
-// clang-format on
 #include "window_classes.h"
 
 void load_system_colours() {
@@ -16,8 +13,6 @@ void load_system_colours() {
 }
 
 void start_win32_program() {
-  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
-  InitCommonControlsEx(&controls);
   register_window_classes();
   // New canvases keep the face they start with ("Sans Serif", canvas.cpp): the desktop baked
   // the masks that their text comes from for it (platform/web/glyph_table.cpp).

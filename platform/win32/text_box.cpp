@@ -1,15 +1,14 @@
 #include "text_box.h"
 
-// clang-format off
-#include <commctrl.h>  // after windows.h
-// clang-format on
+#include "late_bound.h"
 
 namespace {
 
 // What the box answers the dialog manager, which asks with the key on its way.
 LRESULT CALLBACK as_tab_stop(HWND box, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id, DWORD_PTR) {
-  if (message == WM_NCDESTROY) RemoveWindowSubclass(box, as_tab_stop, id);
-  LRESULT answer = DefSubclassProc(box, message, wparam, lparam);
+  const CommonControls& controls = *common_controls();  // loaded by join_tab_order
+  if (message == WM_NCDESTROY) controls.remove_subclass(box, as_tab_stop, id);
+  LRESULT answer = controls.default_procedure(box, message, wparam, lparam);
   if (message == WM_GETDLGCODE) {
     answer &= ~static_cast<LRESULT>(DLGC_HASSETSEL);
     const auto* key = reinterpret_cast<const MSG*>(lparam);
@@ -21,4 +20,6 @@ LRESULT CALLBACK as_tab_stop(HWND box, UINT message, WPARAM wparam, LPARAM lpara
 
 }  // namespace
 
-void join_tab_order(HWND box) { SetWindowSubclass(box, as_tab_stop, 0, 0); }
+void join_tab_order(HWND box) {
+  if (const CommonControls* controls = common_controls()) controls->subclass(box, as_tab_stop, 0, 0);
+}

@@ -1,5 +1,8 @@
 #include "top_level.h"
 
+#include "label_accessibility.h"
+#include "label_painting.h"
+
 std::optional<std::intptr_t> top_level_message(native::Widget& window, native::WindowHandle& focus, int& dpi,
                                                const native::Message& m) {
   const HWND hwnd = window.window();
@@ -23,6 +26,17 @@ std::optional<std::intptr_t> top_level_message(native::Widget& window, native::W
       window.rescale();
       return 0;
     }
+    case WM_PAINT: {
+      // The class's brush has erased the background; the labels are the window's to paint.
+      PAINTSTRUCT ps;
+      const HDC dc = BeginPaint(hwnd, &ps);
+      paint_labels(dc, window, ps.rcPaint);
+      EndPaint(hwnd, &ps);
+      return 0;
+    }
+    case WM_GETOBJECT:
+      if (auto client = accessible_client(window, m.wparam, m.lparam)) return *client;
+      return std::nullopt;
     default:
       return std::nullopt;
   }

@@ -1,6 +1,7 @@
 #pragma once
 // What the main window and the dialogs both do as top-level windows: the keyboard focus kept
-// across activation, a move to a screen of another dpi.
+// across activation, a move to a screen of another dpi, their labels painted and shown to screen
+// readers.
 #include <optional>
 
 #include "native_types.h"

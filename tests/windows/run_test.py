@@ -22,12 +22,23 @@ def wait_until(session, done, message, timeout=30):
         time.sleep(0.05)
 
 
+def menu_bar(session, shot=None):
+    """The menu bar as Wine draws it, above the client area."""
+    x, y, width, height = session.geometry(session.main)
+    return (shot or session.shot()).region(x, y, width, height - 434)
+
+
 def whole_run_with_pause(exe, prefix):
+    """A run paused and continued by the menu, its frames the desktop's; the menu bar greys Start
+    while the run goes and shows it again after."""
     desktop = Desktop(RUN)
     frames = {spring: label for label, spring in desktop.spring_frames()}
     with WineSession(exe, prefix) as s:
-        s.key("Tab", "End", "alt+s")
+        s.key("Tab", "End")
+        before = menu_bar(s)
+        s.key("alt+s")
         time.sleep(1.0)
+        check(menu_bar(s) != before, "the menu bar looks the same during the run as before it")
         s.key("alt+p")
         paused = shown(s)
         label = frames.get(digest(paused[0]))
@@ -47,6 +58,7 @@ def whole_run_with_pause(exe, prefix):
         final = shown(s)
         if final[1] != end[1]:
             raise AssertionError(f"the finished traces differ (kept in {pictures.keep('finished-plots', final[1], 400)})")
+        s.wait_shot(lambda shot: menu_bar(s, shot) == before, "the menu bar did not show Start again after the run", timeout=5)
 
 
 def libraries(session):

@@ -1,8 +1,9 @@
 """The Windows edition under Wine: the first picture the desktop's byte for byte, the keyboard
-focus on the mass slider and Tab to the amplitude slider, both exit statuses, and at 200 % the
-pictures every pixel doubled, never smoothed."""
+focus on the mass slider and Tab to the amplitude slider, the labels as static texts to screen
+readers, both exit statuses, and at 200 % the pictures every pixel doubled, never smoothed."""
 import os
 import subprocess
+import time
 
 import pictures
 from pictures import Desktop, shown, wait_for_spring
@@ -28,6 +29,24 @@ def first_picture_and_focus(exe, prefix):
         # Tab goes to the amplitude slider, not to the spring constant's beside the mass's.
         s.key("Tab", "End")
         wait_for_spring(s, Desktop(["masa=11", "amp=100"]).shown()[0], "amplitude-100-spring")
+
+
+# The main window's labels and static texts, which it paints itself, in the order they are placed.
+TEXTS = ["Masa =", "0.010 [kg]", "k =", "0.10 [N/m]", " Amplituda =", "0 %", "0", "Max",
+         "Wychylenie", "Prędkość", "Energia:", "kinetyczna", "potencjalna", "całkowita"]
+
+
+def texts_for_screen_readers(exe, prefix):
+    """A screen reader finds the labels as static texts with their captions, a changed caption
+    among them."""
+    with WineSession(exe, prefix) as s:
+        texts = s.accessible_texts()
+        check(texts == TEXTS, f"the static texts a screen reader finds: {texts}")
+        s.key("Right")
+        deadline = time.monotonic() + 15
+        while (texts := s.accessible_texts())[1] != "0.011 [kg]" and time.monotonic() < deadline:
+            time.sleep(0.1)
+        check(texts == TEXTS[:1] + ["0.011 [kg]"] + TEXTS[2:], f"after Right on the mass slider: {texts}")
 
 
 def exit_statuses(exe, prefix):
@@ -76,6 +95,7 @@ def at_200_percent(exe, prefix):
 if __name__ == "__main__":
     exe, prefix = program(), prefix_from_environment()
     first_picture_and_focus(exe, prefix)
+    texts_for_screen_readers(exe, prefix)
     exit_statuses(exe, prefix)
     at_200_percent(exe, prefix)
-    print("3 passed, 0 failed")
+    print("4 passed, 0 failed")

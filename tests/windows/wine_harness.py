@@ -68,6 +68,13 @@ class WineSession(Session):
         area, and for a text box its caret ("RichEdit50W 64 104 caret 0")."""
         return self.run("wine", program("tests/focused_control.exe")).stdout.strip()
 
+    def accessible_texts(self):
+        """The static texts a screen reader finds in the main window, in their order, as
+        focus_probe/accessible_texts.cpp reads them through MSAA from a process of its own."""
+        out = subprocess.run(["wine", program("tests/accessible_texts.exe")], env=self.env, capture_output=True,
+                             check=True).stdout
+        return out.decode("utf-8").splitlines()
+
     def client_origin(self, window=None, client_height=434):
         """Top-left of the client area. Wine, with no window manager, shows the window's client
         area and menu bar as the X window and leaves the frame out."""
