@@ -6,9 +6,9 @@
 
 #include "label_accessibility.h"
 
-#include <atomic>
 #include <vector>
 
+#include "com_object.h"
 #include "late_bound.h"
 
 namespace {
@@ -48,7 +48,7 @@ VARIANT child_id(LONG id) {
 // with the window's labels after its child windows, as simple elements numbered from 1 in the
 // order they were placed. The window is looked up at each call: once it has gone, the object
 // answers that it is no longer there.
-class ClientWithLabels final : public IAccessible, public IEnumVARIANT {
+class ClientWithLabels final : public ComObject<ClientWithLabels, IAccessible, IEnumVARIANT> {
  public:
   ClientWithLabels(HWND window, IAccessible* standard, const Oleacc& oleacc)
       : window_(window), standard_(standard), oleacc_(oleacc) {
@@ -76,12 +76,6 @@ class ClientWithLabels final : public IAccessible, public IEnumVARIANT {
       return E_NOINTERFACE;
     AddRef();
     return S_OK;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const ULONG left = --references_;
-    if (left == 0) delete this;
-    return left;
   }
 
   // IDispatch: screen readers call the methods themselves.
@@ -259,6 +253,7 @@ class ClientWithLabels final : public IAccessible, public IEnumVARIANT {
   }
 
  private:
+  friend ComObject;  // its last Release deletes the client
   ~ClientWithLabels() {
     for (VARIANT& child : children_) oleacc_.strings->clear(&child);
     standard_->Release();
@@ -284,7 +279,6 @@ class ClientWithLabels final : public IAccessible, public IEnumVARIANT {
   HWND window_;
   IAccessible* standard_;
   const Oleacc& oleacc_;
-  std::atomic<ULONG> references_ = 1;
   std::vector<VARIANT> children_;
   std::size_t next_ = 0;
 };

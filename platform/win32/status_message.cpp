@@ -6,10 +6,10 @@
 #include <uiautomationclient.h>  // the provider's interface and the property ids
 // clang-format on
 
-#include <atomic>
 #include <optional>
 
 #include "accessibility.h"
+#include "com_object.h"
 #include "late_bound.h"
 #include "window_classes.h"
 
@@ -61,7 +61,7 @@ const Automation* automation() {
 }
 
 // The notice's element: the window's own, as Windows knows it, kept out of the reader's way.
-class NoticeProvider final : public IRawElementProviderSimple {
+class NoticeProvider final : public ComObject<NoticeProvider, IRawElementProviderSimple> {
  public:
   NoticeProvider(HWND window, const Automation& automation) : window_(window), automation_(automation) {}
 
@@ -74,12 +74,6 @@ class NoticeProvider final : public IRawElementProviderSimple {
     *out = static_cast<IRawElementProviderSimple*>(this);
     AddRef();
     return S_OK;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const ULONG left = --references_;
-    if (left == 0) delete this;
-    return left;
   }
 
   HRESULT STDMETHODCALLTYPE get_ProviderOptions(ProviderOptions* options) override {
@@ -105,7 +99,6 @@ class NoticeProvider final : public IRawElementProviderSimple {
  private:
   HWND window_;
   const Automation& automation_;
-  std::atomic<ULONG> references_ = 1;
 };
 
 class Notice final : public native::Widget {
