@@ -9,7 +9,7 @@ import { withPage } from '../../browsers/with_page.mjs';
 import { untilNoTimerSet, watchActivity } from './lib/activity.mjs';
 import { controlsFree, settlesOn, sliderState, runEnded, startRun } from './lib/app.mjs';
 import { desktop } from './lib/desktop.mjs';
-import { digest, expectPicture, samePicture, snap } from './lib/pictures.mjs';
+import { digest, expectPicture, samePicture, sha256, snap } from './lib/pictures.mjs';
 
 const RUN = ['amp=100', 'start', 'ticks=180'];
 
@@ -17,15 +17,21 @@ const RUN = ['amp=100', 'start', 'ticks=180'];
 const indexOf = (frames, id, value, from) => frames.findIndex((f, i) => i >= from && f[id] === value);
 
 // Watches a run to its end: every picture seen must be one of the desktop's frames, in order.
-// Returns how far into the sequence the last picture was.
+// Returns how far into the sequence the last picture was. On a loaded machine WebKit's screenshot
+// now and then shows a spring that is none of the frames while the canvas holds one of them (four
+// busy processes on two cores: most runs); such a moment is judged by the canvas's own pixels,
+// which must still be one of the frames, in order. What is shown at rest (paused, at the end) is
+// compared on screen by the callers.
 async function followRun(page, frames, from) {
   const at = { wykres1: from, wykres2: from };
   for (const deadline = Date.now() + 30_000; ;) {
     const ended = (await controlsFree(page)) && (await sliderState(page, 'Amplituda')).now === 0;
     for (const id of ['wykres1', 'wykres2']) {
-      const seen = digest(await snap(page, id));
+      const s = await snap(page, id);
+      const seen = digest(s);
       if (seen === null) continue;  // a screenshot with the legend over it: judged at the end
-      const i = indexOf(frames, id, seen, at[id]);
+      let i = indexOf(frames, id, seen, at[id]);
+      if (i === -1 && s.bitmap) i = indexOf(frames, id, sha256(s.bitmap.rgba), at[id]);
       assert.notEqual(i, -1, `#${id} showed a picture that is none of the desktop's frames from ` +
         `"${frames[at[id]].label}" on`);
       at[id] = i;
