@@ -66,7 +66,10 @@ class WineSession(Session):
         """The program's control with the keyboard focus, as focus_probe/focused_control.cpp tells
         it from a process of its own: its window class, its top-left corner in its window's client
         area, and for a text box its caret ("RichEdit50W 64 104 caret 0")."""
-        return self.run("wine", program("tests/focused_control.exe")).stdout.strip()
+        probe = self.run("wine", program("tests/focused_control.exe"), check=False)
+        if probe.returncode != 0:
+            raise RuntimeError(f"the focus probe ended with status {probe.returncode}: {probe.stderr.strip()}")
+        return probe.stdout.strip()
 
     def accessible_texts(self):
         """The static texts a screen reader finds in the main window, in their order, as
